@@ -1,0 +1,136 @@
+#include "os/files.h"
+
+#include "os/error.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora::os {
+
+namespace {
+
+QString reasonOf(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return "文件或文件夹不存在";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "没有访问权限";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "磁盘空间不足";
+    case EISDIR:
+        return "这是一个文件夹";
+    default:
+        return QString("系统错误 %1").arg(code);
+    }
+}
+
+/// Reports the system call that has just failed.
+[[noreturn]] void fail(const char* action, const QString& path)
+{
+    const int code = errno;
+    throw Error(QString("无法%1 %2：%3。").arg(action, path, reasonOf(code)));
+}
+
+int openDescriptor(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+bool flush(const QString& path)
+{
+    const int descriptor = openDescriptor(path);
+    if (descriptor < 0)
+        return false;
+    const bool flushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return flushed;
+}
+
+} // namespace
+
+std::unique_ptr<QFile> openForReading(const QString& path)
+{
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        throw Error(path + " 不是一个文件。");
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        fail("读取", path);
+    return file;
+}
+
+void copyInto(QFile& source, const QString& target)
+{
+    QFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        fail("写入", target);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    while (const qint64 size = source.read(block.data(), block.size())) {
+        if (size < 0)
+            fail("读取", source.fileName());
+        if (copy.write(block.constData(), size) != size)
+            fail("写入", target);
+    }
+}
+
+void renameOver(const QString& file, const QString& target)
+{
+    if (!flush(file))
+        fail("写入", file);
+    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0)
+        fail("替换", target);
+    // The replacement has happened; some file systems cannot flush a folder, and that does not undo it.
+    flush(QFileInfo(target).absolutePath());
+}
+
+bool isSameFile(const QString& one, const QString& other)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0
+        && ::stat(QFile::encodeName(other).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+QDateTime creationTime(const QString& path)
+{
+    const QFileInfo file(path);
+    const QDateTime birth = file.birthTime();
+    return (birth.isValid() ? birth : file.lastModified()).toUTC();
+}
+
+FolderLock::FolderLock(const QString& folder, Kind kind)
+    : m_descriptor(openDescriptor(folder))
+{
+    if (m_descriptor < 0)
+        fail("打开", folder);
+    int result = 0;
+    do
+        result = ::flock(m_descriptor, kind == Kind::Shared ? LOCK_SH : LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    // Where the file system has no locks, work goes on, but nothing may count on being alone.
+    if (result != 0 && kind == Kind::Exclusive) {
+        ::close(m_descriptor);
+        throw Error("其它程序也打开了此数据库，请退出其它程序后再试。");
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    ::close(m_descriptor);
+}
+
+} // namespace velmora::os

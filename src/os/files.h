@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QFile>
+
+#include <memory>
+
+namespace velmora::os {
+
+std::unique_ptr<QFile> openForReading(const QString& path);
+
+/// Writes what is left to read of `source` into the new file `target`.
+void copyInto(QFile& source, const QString& target);
+
+/// Flushes `file` to the disk and gives it the name `target`, whose former file it replaces in one step.
+void renameOver(const QString& file, const QString& target);
+
+/// Whether both paths lead to one file, through whatever links.
+bool isSameFile(const QString& one, const QString& other);
+
+/// When the file was created, in UTC; where the file system does not record that, when it was last written.
+QDateTime creationTime(const QString& path);
+
+/// An advisory lock on a folder, among all processes. It ends with the object, or with the process.
+class FolderLock {
+public:
+    enum class Kind {
+        Shared,   ///< Waits for the holder of an exclusive lock.
+        Exclusive ///< Fails at once if anybody holds a lock.
+    };
+
+    FolderLock(const QString& folder, Kind kind);
+    ~FolderLock();
+    Q_DISABLE_COPY_MOVE(FolderLock)
+
+private:
+    int m_descriptor;
+};
+
+} // namespace velmora::os

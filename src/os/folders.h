@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora::os {
+
+/// The folder of the program file, and everything that has its place in it.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(QString path);
+    static ProgramFolder ofRunningProgram();
+
+    QString path() const { return m_path; }
+    QString dataFile() const { return m_path + "/data/pellin.cld"; }
+    QString settingsFile() const { return m_path + "/velmora.INI"; }
+    QString helpPage() const { return m_path + "/readme.htm"; }
+    QString backupFolder() const { return m_path + "/backup"; }
+    QString contractFolder() const { return m_path + "/contract"; }
+    QString templateFolder() const { return m_path + "/demo"; }
+
+private:
+    QString m_path;
+};
+
+/// Where the backup of every orderly exit goes: outside the program folder, so that it outlives it.
+QString autoBackupFolder();
+
+/// The user's "我的文档".
+QString documentsFolder();
+
+} // namespace velmora::os
