@@ -1,0 +1,159 @@
+#include "db/connection.h"
+
+#include "db/statement.h"
+#include "os/error.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+#include <sqlite3.h>
+
+namespace velmora::db {
+
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+/// The engine's own sum() gathers binary residue with every amount; this one carries the lost digits along.
+struct CompensatedSum {
+    double sum;
+    double lost;
+
+    static void add(sqlite3_context* context, int, sqlite3_value** arguments)
+    {
+        if (sqlite3_value_type(*arguments) == SQLITE_NULL)
+            return;
+        auto* state = static_cast<CompensatedSum*>(sqlite3_aggregate_context(context, sizeof(CompensatedSum)));
+        if (!state)
+            return sqlite3_result_error_nomem(context);
+        const double term = sqlite3_value_double(*arguments);
+        const double sum = state->sum + term;
+        state->lost += std::abs(state->sum) >= std::abs(term) ? (state->sum - sum) + term : (term - sum) + state->sum;
+        state->sum = sum;
+    }
+
+    static void finish(sqlite3_context* context)
+    {
+        if (const auto* state = static_cast<CompensatedSum*>(sqlite3_aggregate_context(context, 0)))
+            sqlite3_result_double(context, state->sum + state->lost);
+    }
+};
+
+} // namespace
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString& file, const QString& password)
+{
+    connectTo(file, password, SQLITE_OPEN_READWRITE);
+}
+
+void Connection::create(const QString& file, const QString& password)
+{
+    connectTo(file, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void Connection::connectTo(const QString& file, const QString& password, int mode)
+{
+    close();
+    try {
+        const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+        if (sqlite3_open_v2(path.constData(), &m_engine, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            failWithEngineError(m_engine);
+        sqlite3_busy_timeout(m_engine, busyTimeoutMs);
+
+        // In this order, and only in this, SQLCipher 3 and 4 read and write the same file format.
+        executeScript("pragma key = '" + password.toUtf8().replace('\'', "''") + "'");
+        executeScript("pragma cipher_compatibility = 3");
+        executeScript("pragma cipher_page_size = 4096");
+        executeScript("select count(*) from sqlite_master");
+
+        // With a rollback journal, the closed file alone is the whole database.
+        executeScript("pragma journal_mode = delete; pragma synchronous = full");
+        sqlite3_create_function(m_engine, "sum", 1, SQLITE_UTF8, nullptr, nullptr, CompensatedSum::add,
+                                CompensatedSum::finish);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::close()
+{
+    if (!isOpen())
+        return;
+    emit closing();
+    sqlite3_close(std::exchange(m_engine, nullptr));
+}
+
+Rows Connection::query(const QString& sql, const Values& parameters)
+{
+    return Rows(Statement(engine(), sql, parameters).run());
+}
+
+int Connection::execute(const QString& sql, const Values& parameters)
+{
+    Statement(engine(), sql, parameters).run();
+    return sqlite3_changes(m_engine);
+}
+
+void Connection::executeScript(const QByteArray& script)
+{
+    if (sqlite3_exec(engine(), script.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        failWithEngineError(m_engine);
+}
+
+qint64 Connection::lastInsertedRowId() const
+{
+    return sqlite3_last_insert_rowid(engine());
+}
+
+bool Connection::isIntact()
+{
+    bool intact = false;
+    const auto readVerdict = [](void* result, int, char** cells, char**) {
+        *static_cast<bool*>(result) = qstrcmp(*cells, "ok") == 0;
+        return 0;
+    };
+    return sqlite3_exec(engine(), "pragma integrity_check(1)", readVerdict, &intact, nullptr) == SQLITE_OK && intact;
+}
+
+void Connection::transaction(const std::function<void()>& work)
+{
+    enclose("begin immediate", work);
+}
+
+void Connection::whileUnchanged(const std::function<void()>& work)
+{
+    enclose("begin; select count(*) from sqlite_master", work);
+}
+
+void Connection::enclose(const char* begin, const std::function<void()>& work)
+{
+    if (sqlite3_get_autocommit(engine()) == 0)
+        return work();
+    try {
+        executeScript(begin);
+        work();
+        executeScript("commit");
+    } catch (...) {
+        // After some failures the engine has rolled back by itself, and then this one fails harmlessly.
+        sqlite3_exec(m_engine, "rollback", nullptr, nullptr, nullptr);
+        emit rolledBack();
+        throw;
+    }
+    emit committed();
+}
+
+sqlite3* Connection::engine() const
+{
+    if (!isOpen())
+        throw Error("数据文件没有打开。");
+    return m_engine;
+}
+
+} // namespace velmora::db

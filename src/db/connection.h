@@ -1,0 +1,63 @@
+#pragma once
+
+#include "db/rows.h"
+
+#include <QObject>
+
+#include <functional>
+
+struct sqlite3;
+
+namespace velmora::db {
+
+/// A connection to an encrypted data file. Every failure is an Error.
+class Connection : public QObject {
+    Q_OBJECT
+
+public:
+    Connection() = default;
+    ~Connection() override;
+
+    /// Opens an existing file and tests the password. It never creates or writes anything.
+    void open(const QString& file, const QString& password);
+
+    /// Makes a new file. The program itself never does.
+    void create(const QString& file, const QString& password);
+
+    void close();
+    bool isOpen() const { return m_engine != nullptr; }
+
+    Rows query(const QString& sql, const Values& parameters = {});
+
+    /// Runs an insert, update or delete, and returns how many rows it changed.
+    int execute(const QString& sql, const Values& parameters = {});
+
+    /// Runs several statements without parameters.
+    void executeScript(const QByteArray& script);
+
+    qint64 lastInsertedRowId() const;
+
+    /// Whether the file passes the engine's integrity check, which reads all of it.
+    bool isIntact();
+
+    /// Stores all that `work` does, or none of it if it throws. Inside another transaction it is part of that one.
+    /// No other program writes meanwhile.
+    void transaction(const std::function<void()>& work);
+
+    /// Keeps every program from writing to the file while `work` runs.
+    void whileUnchanged(const std::function<void()>& work);
+
+signals:
+    void closing();
+    void committed();
+    void rolledBack();
+
+private:
+    void connectTo(const QString& file, const QString& password, int mode);
+    void enclose(const char* begin, const std::function<void()>& work);
+    sqlite3* engine() const;
+
+    sqlite3* m_engine = nullptr;
+};
+
+} // namespace velmora::db

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "db/connection.h"
+#include "os/files.h"
+
+namespace velmora::db {
+
+/// The office's one data file: connecting to it, copying it and replacing it.
+///
+/// Whatever fails, and wherever the program is stopped, a file that was to be replaced is either wholly the old one
+/// or wholly the new one. Every running copy of the program holds a shared lock on the data file's folder while it is
+/// connected, and replacing the data file takes that lock exclusively.
+class DataFile {
+public:
+    DataFile(Connection& connection, QString path, QString password);
+
+    const QString& path() const { return m_path; }
+
+    /// Connects, or throws an error that names the file. Nothing is created or written.
+    void ConnectDataFile();
+    void disconnect();
+
+    /// Puts a checked copy of the data file in the place of `target`. Works whether connected or not.
+    void backUpTo(const QString& target);
+
+    /// Puts a checked copy of `backup`, or a compacted copy of the data file, in the place of the data file.
+    /// Both close the connection, and with it every dataset, and connect again whether they succeed or not.
+    void restoreFrom(const QString& backup);
+    void compact();
+
+private:
+    enum class Compaction { No, Yes };
+
+    void replace(const QString& target, const QString& source, const QString& draft, Compaction compaction);
+    void copy(const QString& source, const QString& draft) const;
+    void check(const QString& draft, Compaction compaction) const;
+    void discardJournal() const;
+    void whileAlone(const std::function<void()>& work);
+    QString folder() const;
+
+    Connection& m_connection;
+    QString m_path;
+    QString m_password;
+    std::optional<os::FolderLock> m_lock;
+};
+
+} // namespace velmora::db

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <optional>
+
+/// Dates and times in the one form in which they are stored, typed and shown.
+namespace velmora::db {
+
+QString dateText(QDate date);                ///< "2024-03-15"
+QString monthText(QDate date);               ///< "2024-03"
+QString timeText(QTime time);                ///< "09:05:00"
+QString momentText(const QDateTime& moment); ///< "2024-03-15 09:05:00"
+
+std::optional<QDate> readDate(const QString& text);
+std::optional<QTime> readTime(const QString& text);
+
+} // namespace velmora::db

@@ -1,0 +1,128 @@
+#include "db/statement.h"
+
+#include "os/error.h"
+
+#include <sqlite3.h>
+
+namespace velmora::db {
+
+namespace {
+
+/// A computed column, a count or a sum, has no declared type.
+Type typeOf(const char* declaration)
+{
+    static const std::map<QByteArray, Type> types{
+        {"text", Type::Text},     {"date", Type::Date},   {"datetime", Type::Moment},
+        {"integer", Type::Whole}, {"real", Type::Number}, {"boolean", Type::Flag},
+    };
+    if (!declaration)
+        return Type::Number;
+    const auto found = types.find(QByteArray(declaration).toLower());
+    return found == types.end() ? Type::Text : found->second;
+}
+
+} // namespace
+
+void failWithEngineError(sqlite3* engine)
+{
+    switch (sqlite3_errcode(engine)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Error("数据文件正被其它程序使用，请稍后再试。");
+    case SQLITE_FULL:
+        throw Error("磁盘空间不足，无法写入数据文件。");
+    case SQLITE_IOERR:
+        throw Error("读写数据文件失败，请检查磁盘。");
+    case SQLITE_READONLY:
+        throw Error("数据文件不可写入。");
+    case SQLITE_CANTOPEN:
+        throw Error("文件不存在或无法访问。");
+    case SQLITE_NOTADB:
+        throw Error("文件不是本系统的数据文件，或者数据库密码不正确。");
+    case SQLITE_CORRUPT:
+        throw Error("数据文件已损坏。");
+    default:
+        throw Error("数据库操作失败：" + QString::fromUtf8(sqlite3_errmsg(engine)));
+    }
+}
+
+void Statement::Finalizer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Statement::Statement(sqlite3* engine, const QString& sql, const Values& parameters)
+    : m_engine(engine)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(engine, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        failWithEngineError(engine);
+    m_statement.reset(statement);
+
+    for (int position = 1; position <= sqlite3_bind_parameter_count(statement); ++position) {
+        const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, position)).mid(1);
+        const auto found = parameters.find(name);
+        if (found == parameters.end())
+            throw Error("参数“" + name + "”没有值。");
+        bind(position, found->second);
+    }
+}
+
+void Statement::bind(int position, const Value& value)
+{
+    sqlite3_stmt* statement = m_statement.get();
+    int result = SQLITE_OK;
+    if (const auto* whole = std::get_if<qint64>(&value.stored())) {
+        result = sqlite3_bind_int64(statement, position, *whole);
+    } else if (const auto* number = std::get_if<double>(&value.stored())) {
+        result = sqlite3_bind_double(statement, position, *number);
+    } else if (!value.isNull()) {
+        const QByteArray text = value.text().toUtf8();
+        result = sqlite3_bind_text(statement, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    if (result != SQLITE_OK)
+        failWithEngineError(m_engine);
+}
+
+Columns Statement::run()
+{
+    Columns columns = emptyColumns();
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(m_statement.get())) == SQLITE_ROW)
+        appendRow(columns);
+    if (result != SQLITE_DONE)
+        failWithEngineError(m_engine);
+    for (Column& column : columns)
+        column.squeeze();
+    return columns;
+}
+
+Columns Statement::emptyColumns() const
+{
+    sqlite3_stmt* statement = m_statement.get();
+    Columns columns;
+    for (int position = 0; position < sqlite3_column_count(statement); ++position) {
+        columns.emplaceBack(QString::fromUtf8(sqlite3_column_name(statement, position)),
+                            typeOf(sqlite3_column_decltype(statement, position)));
+    }
+    return columns;
+}
+
+void Statement::appendRow(Columns& columns) const
+{
+    int position = 0;
+    for (Column& column : columns) {
+        // The connection belongs to one thread, so its values may be read without the engine's lock.
+        sqlite3_value* cell = sqlite3_column_value(m_statement.get(), position++);
+        if (sqlite3_value_type(cell) == SQLITE_NULL) {
+            column.appendNull();
+        } else if (column.holdsNumbers()) {
+            column.appendNumber(sqlite3_value_double(cell));
+        } else {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+            column.appendBytes({text, size_t(sqlite3_value_bytes(cell))});
+        }
+    }
+}
+
+} // namespace velmora::db
