@@ -1,0 +1,113 @@
+#include "ui/messages.h"
+
+#include "ui/guard.h"
+#include "ui/picture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QMainWindow>
+#include <QMessageBox>
+
+namespace velmora::ui {
+
+namespace {
+
+std::function<bool(const Message&)> messageAnswerer;
+std::function<QString(const FileRequest&)> fileChooser;
+
+QMessageBox::Icon iconOf(Message::Kind kind)
+{
+    if (kind == Message::Kind::Question)
+        return QMessageBox::Question;
+    return kind == Message::Kind::Error ? QMessageBox::Critical : QMessageBox::Warning;
+}
+
+void addPreview(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    auto* preview = new PictureBox("Preview", "（图像预览）");
+    preview->setFixedSize(200, 150);
+    grid->addWidget(preview, 1, grid->columnCount(), Qt::AlignTop);
+    dialog.resize(860, 460);
+    on(dialog, &QFileDialog::currentChanged,
+       [preview](const QString& path) { preview->setPicture(readPicture(path).value_or(QImage())); });
+}
+
+QString runFileDialog(const FileRequest& request)
+{
+    QFileDialog dialog(frontWindow(), "打开", request.folder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (request.previewsPictures)
+        addPreview(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+} // namespace
+
+bool showMessage(const Message& message)
+{
+    if (messageAnswerer)
+        return messageAnswerer(message);
+    const auto buttons
+        = message.kind == Message::Kind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+    QMessageBox box(iconOf(message.kind), message.caption, {}, buttons, frontWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message.text);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void showError(const QString& text)
+{
+    showMessage({Message::Kind::Error, text});
+}
+
+void showNotice(const QString& text)
+{
+    showMessage({Message::Kind::Notice, text});
+}
+
+bool confirm(const QString& question)
+{
+    return showMessage({Message::Kind::Question, question});
+}
+
+QString chooseFile(const FileRequest& request)
+{
+    QString path = fileChooser ? fileChooser(request) : runFileDialog(request);
+    if (path.isEmpty())
+        stop();
+    return path;
+}
+
+void setMessageAnswerer(std::function<bool(const Message&)> answerer)
+{
+    messageAnswerer = std::move(answerer);
+}
+
+void setFileChooser(std::function<QString(const FileRequest&)> chooser)
+{
+    fileChooser = std::move(chooser);
+}
+
+QWidget* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+QWidget* frontWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* hub = mainWindow();
+    return hub ? hub : QApplication::activeWindow();
+}
+
+} // namespace velmora::ui

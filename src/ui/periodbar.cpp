@@ -1,0 +1,67 @@
+#include "ui/periodbar.h"
+
+#include "db/dates.h"
+
+namespace velmora::ui {
+
+namespace {
+
+auto firstDayOf(PeriodBar::Span span) -> QDate (*)(QDate)
+{
+    if (span == PeriodBar::Span::Last30Days)
+        return [](QDate today) { return today.addDays(-30); };
+    if (span == PeriodBar::Span::ThisMonth)
+        return [](QDate today) { return QDate(today.year(), today.month(), 1); };
+    return [](QDate today) { return today; };
+}
+
+} // namespace
+
+db::Values Period::days() const
+{
+    return {{"time1", first}, {"time2", last}};
+}
+
+db::Values Period::SetDayRange() const
+{
+    return {{"time1", db::dateText(first) + " 00:00:00"}, {"time2", db::dateText(last) + " 23:59:59"}};
+}
+
+QString Period::text() const
+{
+    return db::dateText(first) + " 至 " + db::dateText(last);
+}
+
+PeriodBar::PeriodBar(const Setup& setup, Items inputs)
+    : m_over(setup.over)
+{
+    m_first = &date(setup.boxes[0], setup.caption).labelNamed(setup.labels[0]).initially(firstDayOf(setup.span));
+    m_last = &date(setup.boxes[1], "至").labelNamed(setup.labels[1]);
+    inputs.insert(inputs.begin(), {m_first, m_last, gap(4)});
+    inputs.push_back(spacer());
+    fill(*this, band("Panel10", row(inputs)));
+}
+
+Period PeriodBar::period() const
+{
+    return {m_first->day(), m_last->day()};
+}
+
+db::Values PeriodBar::parameters() const
+{
+    return m_over == Over::Dates ? period().days() : period().SetDayRange();
+}
+
+void PeriodBar::query(db::Dataset& list) const
+{
+    list.close();
+    list.setFilter(Fields(*this).filter());
+    reload(list);
+}
+
+PeriodBar& periodBar(const PeriodBar::Setup& setup, const Items& inputs)
+{
+    return *new PeriodBar(setup, inputs);
+}
+
+} // namespace velmora::ui
