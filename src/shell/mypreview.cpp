@@ -1,0 +1,197 @@
+#include "shell/mypreview.h"
+
+#include "ui/buttons.h"
+
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace velmora {
+
+using namespace ui;
+
+namespace {
+
+constexpr int sheetMargin = 12;
+
+Item divider()
+{
+    auto* line = new QFrame;
+    line->setFrameStyle(int(QFrame::VLine) | QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+class PageView::Sheet : public QWidget {
+public:
+    explicit Sheet(const PageView& view)
+        : m_view(view)
+    {
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QRectF paper(QPointF(sheetMargin, sheetMargin), m_view.paperAt(m_view.zoom()));
+        QPainter painter(this);
+        painter.fillRect(paper.translated(3, 3), QColor(0, 0, 0, 70));
+        painter.fillRect(paper, Qt::white);
+        m_view.m_report.paint(painter, m_view.page() - 1, paper);
+    }
+
+    const PageView& m_view;
+};
+
+PageView::PageView(const report::Report& report)
+    : m_report(report)
+{
+    setObjectName("QRPreview1");
+    setFrameShape(NoFrame);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWidget(new Sheet(*this));
+    viewport()->setObjectName("Desk");
+    widget()->setAutoFillBackground(false);
+    setZoom(m_zoom);
+}
+
+void PageView::setPage(int page)
+{
+    if (page < 1 || page > m_report.pageCount())
+        return;
+    m_page = page;
+    widget()->update();
+    emit changed();
+}
+
+void PageView::setZoom(int zoom)
+{
+    if (zoom < 2 || zoom > 2000)
+        return;
+    m_zoom = zoom;
+    widget()->resize(paperAt(zoom).toSize() + 2 * QSize(sheetMargin, sheetMargin));
+    emit changed();
+}
+
+void PageView::fitPage()
+{
+    setZoom(int(100 * paperAt(100).scaled(room(), Qt::KeepAspectRatio).width() / paperAt(100).width()));
+}
+
+void PageView::fitWidth()
+{
+    setZoom(int(100 * (room().width() - verticalScrollBar()->sizeHint().width()) / paperAt(100).width()));
+}
+
+QSizeF PageView::paperAt(int zoom) const
+{
+    return report::Report::paper * (logicalDpiX() / 25.4 * zoom / 100);
+}
+
+QSizeF PageView::room() const
+{
+    return maximumViewportSize() - 2 * QSize(sheetMargin, sheetMargin);
+}
+
+void TZeltoPreview::present(report::Report report)
+{
+    auto* preview = new TZeltoPreview(std::move(report));
+    preview->setGeometry(preview->screen()->availableGeometry());
+    preview->showMaximized();
+}
+
+TZeltoPreview::TZeltoPreview(report::Report report)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_report(std::move(report))
+    , m_view(new PageView(m_report))
+{
+    setObjectName("ZeltoPreview");
+    setWindowTitle("打印预览");
+    setAttribute(Qt::WA_DeleteOnClose);
+    fill(*this, column({toolBar("ToolBar1", tools()), m_view}));
+    layout()->itemAt(0)->layout()->setSpacing(0);
+    m_view->setFocus();
+}
+
+TZeltoPreview::~TZeltoPreview() = default;
+
+Items TZeltoPreview::tools()
+{
+    const auto tool = [](const QString& name, const QString& hint, const Handler& handler) {
+        QToolButton& button = pictureButton(name, hint, handler);
+        button.setIconSize({22, 22});
+        button.setFixedSize(34, 32);
+        return &button;
+    };
+
+    QLabel& position = label({}, "Position");
+    on(*m_view, &PageView::changed, position, [this, &position] {
+        position.setText(
+            QString("第 %1 页，共 %2 页    %3%").arg(m_view->page()).arg(m_report.pageCount()).arg(m_view->zoom()));
+    });
+
+    auto* zoom = new QSlider(Qt::Horizontal);
+    zoom->setObjectName("TrackBar1");
+    zoom->setToolTip("任意比例调节");
+    zoom->setRange(0, 100);
+    zoom->setTickPosition(QSlider::TicksBelow);
+    zoom->setFixedWidth(200);
+    on(*zoom, &QSlider::valueChanged, [this](int half) { m_view->setZoom(2 * half); });
+    zoom->setValue(zoom->maximum() / 3);
+
+    return {
+        tool("ToolButton1", "按页面高度显示", [this] { m_view->fitPage(); }),
+        tool("ToolButton2", "按页面宽度显示", [this] { m_view->fitWidth(); }),
+        tool("ToolButton3", "按实际大小显示", [this] { m_view->setZoom(100); }),
+        zoom,
+        divider(),
+        tool("ToolButton5", "第一页", [this] { m_view->setPage(1); }),
+        tool("ToolButton6", "前一页", [this] { m_view->setPage(m_view->page() - 1); }),
+        tool("ToolButton7", "后一页", [this] { m_view->setPage(m_view->page() + 1); }),
+        tool("ToolButton8", "最后一页", [this] { m_view->setPage(m_report.pageCount()); }),
+        divider(),
+        tool("ToolButton10", "打印机和页面设置", [this] { setUpPrinter(); }),
+        tool("ToolButton11", "打印", [this] { print(); }),
+        divider(),
+        button("BitBtn1", "关闭", [this] { close(); }),
+        spacer(),
+        position,
+    };
+}
+
+/// Made when first needed, since finding the printers takes a while.
+QPrinter& TZeltoPreview::printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        m_printer->setDocName(m_report.name());
+    }
+    return *m_printer;
+}
+
+bool TZeltoPreview::setUpPrinter()
+{
+    QPrintDialog dialog(&printer(), this);
+    dialog.setWindowTitle("打印机和页面设置");
+    dialog.setMinMax(1, m_report.pageCount());
+    // The dialog only keeps the set-up, so its button must not promise to print.
+    if (const auto* buttons = dialog.findChild<QDialogButtonBox*>(); buttons && buttons->button(QDialogButtonBox::Ok))
+        buttons->button(QDialogButtonBox::Ok)->setText("确定");
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TZeltoPreview::print()
+{
+    const bool hasDestination = !printer().printerName().isEmpty() || !printer().outputFileName().isEmpty();
+    if (hasDestination || setUpPrinter())
+        m_report.print(printer());
+}
+
+} // namespace velmora
