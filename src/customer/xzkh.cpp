@@ -1,0 +1,43 @@
+#include "customer/xzkh.h"
+
+#include "ui/grid.h"
+#include "ui/lists.h"
+#include "ui/search.h"
+
+namespace velmora {
+
+using namespace ui;
+
+TxzkhForm::TxzkhForm(TvelmoraDMForm& dm)
+    : Dialog("xzkhForm", "客户信息")
+    , m_list(dm.ADODS_xzkh)
+{
+    const auto takeCurrent = [this] { take(); };
+    TextBox& search = searchBox("Edit1", "客户查询：",
+                                {"客户编号", "客户姓名", "置业顾问", "联系电话", "联系手机", "联系地址"}, {});
+    on(search, &QLineEdit::textChanged, [this] { m_list.setFilter(fields().filter()); });
+    setBody(
+        {
+            row({search.wide(240)}),
+            group("GroupBox1", "客户信息",
+                  grid("DBGrid1", m_list, {90, 64, 64, 64, 64, 80}).onDoubleClick(takeCurrent)),
+            buttonRow({button("BitBtn1", "确定", takeCurrent), closeButton("BitBtn2")}),
+        },
+        QSize(500, 460));
+}
+
+void TxzkhForm::present()
+{
+    fields().reset();
+    m_list.open();
+    showModal();
+}
+
+void TxzkhForm::take()
+{
+    const db::Record customer = currentOrStop(m_list);
+    accept();
+    emit picked(customer);
+}
+
+} // namespace velmora
