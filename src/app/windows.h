@@ -1,0 +1,79 @@
+#pragma once
+
+#include "customer/khgl.h"
+#include "customer/kycx.h"
+#include "customer/kygj.h"
+#include "customer/ldjl.h"
+#include "customer/xzkh.h"
+#include "db/datafile.h"
+#include "os/folders.h"
+#include "property/fycx.h"
+#include "property/fygj.h"
+#include "property/fygl.h"
+#include "property/gjcx.h"
+#include "property/mdzt.h"
+#include "shell/changemm.h"
+#include "shell/czysz.h"
+#include "shell/login.h"
+#include "shell/main.h"
+#include "shell/relogin.h"
+#include "shell/srf.h"
+
+namespace velmora {
+
+/// Every window of the program, created once, each after those that it needs; and the wires between those that may not
+/// know each other.
+class Windows {
+public:
+    Windows(const os::ProgramFolder& folder, os::Settings& settings, TvelmoraDMForm& dm, db::DataFile& dataFile,
+            Rights& rights);
+
+    TLoginForm& login() { return LoginForm; }
+
+private:
+    void wire();
+    void open(Entry entry);
+    void openHelp() const;
+    void exit();
+
+    const os::ProgramFolder& m_folder;
+    os::Settings& m_settings;
+    TvelmoraDMForm& m_dm;
+    db::DataFile& m_dataFile;
+    Rights& m_rights;
+
+    // The shell
+    TLoginForm LoginForm{m_dm, m_rights};
+    TmainForm mainForm{m_dm, m_rights};
+    TreloginForm reloginForm{m_dm, m_rights};
+    TchangemmForm changemmForm{m_dm};
+    TsrfForm srfForm{m_settings};
+    TgzrysingleForm gzrysingleForm{m_dm};
+    TczszForm czszForm{m_dm, gzrysingleForm};
+    TxzgwForm xzgwForm{m_dm};
+    TkhbmxxForm khbmxxForm{m_dm, m_rights};
+
+    // Properties
+    TxzssForm xzssForm{m_dm};
+    TphotoForm photoForm;
+    TfyxxForm fyxxForm{m_dm, xzgwForm, xzssForm, photoForm};
+    TzsfcxForm zsfcxForm{m_dm};
+    TfyglForm fyglForm{m_dm, m_rights, fyxxForm, zsfcxForm, khbmxxForm};
+    TfycxForm fycxForm{m_dm, m_rights};
+    TmdztForm mdztForm{m_dm};
+    TfygjxxForm fygjxxForm{m_dm, xzgwForm};
+    TfygjForm fygjForm{m_dm, m_rights, fygjxxForm, zsfcxForm};
+    TgjcxForm gjcxForm{m_dm};
+
+    // Customers
+    TkhxxForm khxxForm{m_dm, m_rights, xzgwForm, xzssForm};
+    TkhcxForm khcxForm{m_dm};
+    TkhglForm khglForm{m_dm, m_rights, khxxForm, khcxForm, fyxxForm, khbmxxForm};
+    TkhgjForm khgjForm{m_dm, m_rights, fygjxxForm, khcxForm};
+    TkycxForm kycxForm{m_dm, m_rights};
+    TldtxForm ldtxForm{m_dm, m_rights};
+    TldjlForm ldjlForm{m_dm, ldtxForm};
+    TxzkhForm xzkhForm{m_dm};
+};
+
+} // namespace velmora
