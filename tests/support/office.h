@@ -1,0 +1,53 @@
+#pragma once
+
+#include "db/connection.h"
+#include "os/folders.h"
+
+#include <QTemporaryDir>
+
+namespace velmora::test {
+
+/// Call before Qt starts: a screen of 1366 by 768 that needs no display, and no input method.
+void useOffscreenDesktop();
+
+/// A fresh program folder with the data file as it ships, and a connection of its own to that file.
+/// While it lives, the automatic backups go into it too.
+class Office {
+public:
+    Office();
+
+    os::ProgramFolder folder() const { return os::ProgramFolder(m_root.filePath("velmora")); }
+
+    /// A path beside the program folder, for a test's own files.
+    QString path(const QString& name) const { return m_root.filePath(name); }
+
+    /// To whichever file is the data file now.
+    db::Connection& connection();
+
+    void execute(const QString& sql, const db::Values& parameters = {});
+
+    /// The rows of a select, each as its cells joined by "|". A null is "NULL".
+    QStringList rows(const QString& sql);
+    int count(const QString& table);
+
+    void insert(const QString& table, const db::Values& byColumn);
+
+    /// Plausible rows, in which the given columns differ. The date of registration is the one in the number.
+    void addProperty(const QString& number, db::Values differences = {});
+    void addCustomer(const QString& number, db::Values differences = {});
+    void addFollowUp(db::Values differences);
+    void addEmployee(const QString& number, const QString& name, const QString& telephone = {});
+
+    /// An operator with the password "1", who holds all rights but these.
+    void addOperator(const QString& name, const QStringList& refused = {});
+
+private:
+    QTemporaryDir m_root;
+    db::Connection m_connection;
+    quint64 m_connectedInode = 0;
+};
+
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace velmora::test

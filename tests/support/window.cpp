@@ -1,0 +1,341 @@
+#include "support/window.h"
+
+#include "ui/fields.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace velmora::test {
+
+namespace {
+
+void requireThat(bool condition, const QString& otherwise)
+{
+    if (!condition)
+        throw Error(otherwise);
+}
+
+/// The page controls around a control, outermost first, each with the page that holds it.
+QList<std::pair<QTabWidget*, int>> pagesAround(const QWidget& control)
+{
+    QList<std::pair<QTabWidget*, int>> pages;
+    for (QTabWidget* tabs : control.window()->findChildren<QTabWidget*>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (tabs->widget(page)->isAncestorOf(&control))
+                pages.append({tabs, page});
+        }
+    }
+    return pages;
+}
+
+void typeKeys(QWidget& control, const QString& text)
+{
+    for (const QChar character : text) {
+        const auto key = character == '\n'          ? Qt::Key_Return
+                       : character.unicode() < 0x7f ? Qt::Key(character.toUpper().unicode())
+                                                    : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &control, key, QString(character), Qt::NoModifier);
+    }
+}
+
+int columnOf(const QTableView& grid, const QString& title)
+{
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
+        if (title.isEmpty() ? !grid.isColumnHidden(column) : grid.model()->headerData(column, Qt::Horizontal) == title)
+            return column;
+    }
+    throw Error(grid.objectName() + " has no column " + title);
+}
+
+QString cellText(const QTableView& grid, int row, int column)
+{
+    const QModelIndex cell = grid.model()->index(row, column);
+    const QVariant tick = cell.data(Qt::CheckStateRole);
+    return tick.isValid() ? QString::number(tick.toInt() == Qt::Checked) : cell.data().toString();
+}
+
+QPoint pointOf(QAbstractItemView& view, const QModelIndex& cell)
+{
+    requireThat(cell.isValid(), view.objectName() + " has no such row");
+    view.scrollTo(cell);
+    return view.visualRect(cell).center();
+}
+
+} // namespace
+
+void settle()
+{
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+Window::Window(QWidget* window)
+    : m_window(window)
+{
+}
+
+QWidget& Window::widget() const
+{
+    requireThat(m_window, "there is no such window");
+    return *m_window;
+}
+
+void Window::requireInput() const
+{
+    requireThat(isOpen(), name() + " is not open");
+    const QWidget* modal = QApplication::activeModalWidget();
+    requireThat(!modal || modal == m_window || name() == "ZeltoPreview", name() + " is under a modal window");
+    m_window->activateWindow();
+    settle();
+}
+
+QWidget& Window::reach(const QString& name) const
+{
+    requireInput();
+    QWidget& control = find(name);
+    for (const auto& [tabs, page] : pagesAround(control)) {
+        if (tabs->isTabVisible(page) && tabs->currentIndex() != page)
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+    }
+    settle();
+    requireThat(control.isVisible() && control.isEnabled(), name + " is hidden or disabled");
+    return control;
+}
+
+void Window::click(const QString& name) const
+{
+    if (auto* item = widget().findChild<QAction*>(name))
+        return clickMenuItem(*item);
+    QWidget& control = reach(name);
+    QTest::mouseClick(&control, Qt::LeftButton, {}, {8, control.height() / 2});
+    settle();
+}
+
+void Window::clickMenuItem(QAction& item) const
+{
+    requireInput();
+    if (auto* menu = qobject_cast<QMenu*>(item.associatedObjects().value(0))) {
+        menu->popup(m_window->geometry().center());
+        menu->setActiveAction(&item);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        auto* bar = qobject_cast<QMenuBar*>(item.associatedObjects().value(0));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(&item).center());
+    }
+    settle();
+}
+
+void Window::doubleClick(const QString& name) const
+{
+    QTest::mouseDClick(&reach(name), Qt::LeftButton);
+    settle();
+}
+
+void Window::type(const QString& name, const QString& text) const
+{
+    QWidget& control = reach(name);
+    control.setFocus();
+    QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&control, Qt::Key_Delete);
+    if (qobject_cast<QDateEdit*>(&control))
+        paste(name, text);
+    else
+        typeKeys(control, text);
+    settle();
+}
+
+void Window::paste(const QString& name, const QString& text) const
+{
+    QWidget& control = reach(name);
+    control.setFocus();
+    QApplication::clipboard()->setText(text);
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(&control))
+        box->selectAll();
+    else
+        QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&control, Qt::Key_V, Qt::ControlModifier);
+    settle();
+}
+
+void Window::choose(const QString& name, const QString& entry) const
+{
+    QWidget& control = reach(name);
+    control.setFocus();
+    if (auto* tree = qobject_cast<QTreeWidget*>(&control)) {
+        const auto* node = tree->findItems(entry, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, pointOf(*tree, tree->indexFromItem(node)));
+    } else {
+        auto& list = find<QComboBox>(name);
+        requireThat(list.findText(entry) >= 0, name + " does not offer " + entry);
+        QTest::keyClick(&list, Qt::Key_F4);
+        list.view()->setCurrentIndex(list.model()->index(list.findText(entry), 0));
+        QTest::keyClick(list.view(), Qt::Key_Return);
+    }
+    settle();
+}
+
+void Window::fill(const QList<std::pair<QString, QString>>& inputs) const
+{
+    for (const auto& [name, input] : inputs) {
+        if (qobject_cast<QComboBox*>(&find(name)))
+            choose(name, input);
+        else if (!qobject_cast<QAbstractButton*>(&find(name)))
+            type(name, input);
+        else if (text(name) != input)
+            click(name);
+    }
+}
+
+void Window::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    requireInput();
+    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), key, modifiers);
+    settle();
+}
+
+void Window::clickRow(const QString& grid, int row, const QString& column, Qt::MouseButton button) const
+{
+    reach(grid);
+    auto& view = find<QTableView>(grid);
+    QTest::mouseClick(view.viewport(), button, {}, pointOf(view, view.model()->index(row, columnOf(view, column))));
+    settle();
+}
+
+void Window::doubleClickRow(const QString& grid, int row) const
+{
+    clickRow(grid, row);
+    auto& view = find<QTableView>(grid);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
+                       pointOf(view, view.model()->index(row, columnOf(view, {}))));
+    settle();
+}
+
+void Window::close() const
+{
+    requireInput();
+    m_window->close();
+    settle();
+}
+
+QString Window::text(const QString& name) const
+{
+    const QWidget& control = find(name);
+    if (const auto* box = qobject_cast<const QAbstractButton*>(&control); box && box->isCheckable())
+        return QString::number(box->isChecked());
+    for (const char* property : {"currentText", "plainText", "text", "title"}) {
+        if (const QVariant shown = control.property(property); shown.isValid())
+            return shown.toString();
+    }
+    throw Error(name + " shows no text");
+}
+
+QStringList Window::texts(const QStringList& names) const
+{
+    QStringList shown;
+    for (const QString& name : names)
+        shown << text(name);
+    return shown;
+}
+
+QStringList Window::entries(const QString& list) const
+{
+    const auto& box = find<QComboBox>(list);
+    QStringList entries;
+    for (int entry = 0; entry < box.count(); ++entry)
+        entries << box.itemText(entry);
+    return entries;
+}
+
+bool Window::isShown(const QString& name) const
+{
+    const QWidget& control = find(name);
+    const QWidget* within = &widget();
+    for (const auto& [tabs, page] : pagesAround(control)) {
+        if (!tabs->isTabVisible(page))
+            return false;
+        within = tabs->widget(page);
+    }
+    return within == &control || control.isVisibleTo(within);
+}
+
+QString Window::focused() const
+{
+    return widget().focusWidget() ? widget().focusWidget()->objectName() : QString();
+}
+
+QStringList Window::column(const QString& grid, const QString& title) const
+{
+    const auto& view = find<QTableView>(grid);
+    const int column = columnOf(view, title);
+    QStringList cells;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        cells << cellText(view, row, column);
+    return cells;
+}
+
+QStringList Window::rows(const QString& grid) const
+{
+    const auto& view = find<QTableView>(grid);
+    QStringList rows;
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            if (!view.isColumnHidden(column))
+                cells << cellText(view, row, column);
+        }
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+QStringList Window::layout(const QString& grid) const
+{
+    const auto& view = find<QTableView>(grid);
+    QStringList columns;
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        if (!view.isColumnHidden(column)) {
+            columns << view.model()->headerData(column, Qt::Horizontal).toString() + ':'
+                           + QString::number(view.columnWidth(column));
+        }
+    }
+    return columns;
+}
+
+QStringList Window::printTo(const QString& pdf) const
+{
+    QFile::remove(pdf);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* setUp = widget().findChild<QDialog*>(); setUp && setUp->isVisible()) {
+            auto* printers = setUp->findChild<QComboBox*>("printers");
+            printers->setCurrentIndex(printers->count() - 1);
+            setUp->findChild<QLineEdit*>("filename")->setText(pdf);
+            setUp->accept();
+        }
+    });
+    answer.start(10);
+    click("ToolButton10");
+    answer.stop();
+    click("ToolButton11");
+
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    requireThat(reader.waitForFinished() && reader.exitCode() == 0, "nothing was printed");
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+    pages.removeLast();
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+} // namespace velmora::test
