@@ -195,6 +195,12 @@ QGroupBox& group(const QString& name, const QString& caption, const Item& conten
 {
     auto* group = new QGroupBox(literalCaption(caption));
     group->setObjectName(name);
+    if (caption.isEmpty()) {
+        // No room is kept for a title. A style sheet cannot select by an empty text, hence the property.
+        group->setProperty("untitled", true);
+        group->ensurePolished();
+        group->setContentsMargins(1, 1, 1, 1);
+    }
     fill(*group, content, padding);
     return *group;
 }

@@ -32,7 +32,7 @@ QAbstractSpinBox QLineEdit { padding: 0; min-height: 0; border: none; }
 QComboBox, QAbstractSpinBox { min-height: 22px; }
 
 QGroupBox { margin-top: 9px; padding-top: 6px; border: 1px solid #d0dae1; border-radius: 4px; }
-QGroupBox[title=""] { margin-top: 0; padding-top: 0; }
+QGroupBox[untitled="true"] { margin-top: 0; padding-top: 0; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 3px; color: #1d6a96; }
 
 QTabWidget::pane { top: -1px; border: 1px solid #d0dae1; background: #f3f6f9; }
