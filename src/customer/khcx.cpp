@@ -19,11 +19,10 @@ TkhcxForm::TkhcxForm(TvelmoraDMForm& dm)
                  .narrows(db::equals, "所处区域"),
              range(decimal("Edit1", "面积").narrows(db::atLeast, "建筑面积1"),
                    decimal("Edit2").narrows(db::atMost, "建筑面积2"))},
-            {row({choice("ComboBox3", "户型结构").offers(rooms).wide(62).narrows(db::atLeast, "房间数量1"), "—",
-                  choice("ComboBox4").offers(rooms).wide(62).narrows(db::atMost, "房间数量2")}),
+            {spanning(2, row({choice("ComboBox3", "户型结构").offers(rooms).wide(62).narrows(db::atLeast, "房间数量1"),
+                              "—", choice("ComboBox4").offers(rooms).wide(62).narrows(db::atMost, "房间数量2")})),
              range(decimal("Edit3", "价格").narrows(price(db::atLeast, "求租价格1", "求购价格1")),
-                   decimal("Edit4").narrows(price(db::atMost, "求租价格2", "求购价格2"))),
-             {}},
+                   decimal("Edit4").narrows(price(db::atMost, "求租价格2", "求购价格2")))},
         },
         "Edit5", "Edit6");
 }

@@ -59,7 +59,7 @@ DetailPanel::DetailPanel(TvelmoraDMForm& dm, const Rights& rights, const Terms& 
         {shown("Edit21", "具体地址")},
         {memo("Memo1", "详细信息", subject.noun + "信息").readOnly()},
     });
-    m_details = &panel({}, row({grow(left, 5), gap(), grow(right, 4)}));
+    m_details = &panel({}, row({grow(column({left, spacer()}), 3), gap(), grow(right, 2)}));
 
     m_confidential = &panel(
         {}, form({

@@ -17,15 +17,15 @@ struct Placed {
     Font font = offerFont;
 };
 
-/// Each text of a line has the room up to the next one, so that none overprints its neighbour.
+/// Each text of a line has most of the room up to the next one, so that none overprints or touches its neighbour.
 void addLine(Band& band, const std::vector<Placed>& line)
 {
-    constexpr double clearance = 0.8;
+    constexpr double filled = 0.94;
     constexpr double height = 6;
     for (auto text = line.begin(); text != line.end(); ++text) {
         const double end = text + 1 == line.end() ? card.right() - 2 : text[1].left;
         band.texts.push_back({.content = text->content,
-                              .box = {text->left, text->top, end - clearance - text->left, height},
+                              .box = {text->left, text->top, (end - text->left) * filled, height},
                               .font = text->font,
                               .staysWhole = true});
     }
