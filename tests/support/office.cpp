@@ -85,6 +85,18 @@ void Office::insert(const QString& table, const db::Values& byColumn)
     rows.append(byColumn);
 }
 
+void Office::dropColumn(const QString& table, const QString& column)
+{
+    const db::Rows rows = connection().query("select * from [" + table + ']');
+    QStringList kept;
+    for (const db::Column& each : rows.columns())
+        kept << each.name();
+    kept.removeOne(column);
+    execute("create table narrower as select [" + kept.join("],[") + "] from [" + table + ']');
+    execute("drop table [" + table + ']');
+    execute("alter table narrower rename to [" + table + ']');
+}
+
 void Office::addProperty(const QString& number, db::Values differences)
 {
     differences.merge(registration("房源编号", number));

@@ -32,6 +32,9 @@ public:
 
     void insert(const QString& table, const db::Values& byColumn);
 
+    /// Makes the statements that name this column fail, while the others go on working.
+    void dropColumn(const QString& table, const QString& column);
+
     /// Plausible rows, in which the given columns differ. The date of registration is the one in the number.
     void addProperty(const QString& number, db::Values differences = {});
     void addCustomer(const QString& number, db::Values differences = {});

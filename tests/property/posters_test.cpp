@@ -1,0 +1,98 @@
+#include "support/forms.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace velmora::test {
+
+namespace {
+
+using Posters = ProgramTest;
+
+/// Where each word of a PDF file stands.
+std::map<QString, QRectF> wordsOf(const QString& pdf)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", pdf, "-"});
+    reader.waitForFinished();
+    const QRegularExpression pattern(R"re(<word xMin="(.+)" yMin="(.+)" xMax="(.+)" yMax="(.+)">(.+)</word>)re");
+    std::map<QString, QRectF> words;
+    for (const auto& word : pattern.globalMatch(QString::fromUtf8(reader.readAllStandardOutput()))) {
+        const auto edge = [&](int number) { return word.captured(number).toDouble(); };
+        words[word.captured(5)].setCoords(edge(1), edge(2), edge(3), edge(4));
+    }
+    return words;
+}
+
+} // namespace
+
+TEST_F(Posters, ListWhatIsOnOfferOldestFirstUnderOneFilterAtATime)
+{
+    office.addProperty("FC202402130001", {{"物业名称", "早"}});
+    office.addProperty("FC202403150001", {{"物业名称", "乙"}, {"所处区域", "城西区"}, {"出租", false}, {"出售", true}});
+    office.addProperty("FC202402140001", {{"物业名称", "甲"}});
+    office.addProperty("FC202403010001", {{"物业名称", "成交"}, {"当前状态", "已经成交"}});
+    logIn();
+    const Window posters = open("N11");
+    const auto listed = [&] { return posters.column("DBGrid1", "物业名称").join(""); };
+    EXPECT_EQ(listed(), "甲乙");
+
+    posters.click("CheckBox1");
+    EXPECT_EQ(listed(), "甲");
+    posters.choose("TreeView1", "城西区");
+    EXPECT_EQ(listed(), "乙");
+    posters.choose("TreeView1", "所有区域");
+    EXPECT_EQ(listed(), "甲乙");
+
+    posters.fill({{"DateEdit1", "2024-01-01"}, {"Edit1", "FC202402"}});
+    posters.click("SpeedButton5");
+    EXPECT_EQ(listed(), "早甲");
+}
+
+TEST_F(Posters, PrintFiveCardsToAPageForAllOffersOfTheirKind)
+{
+    office.execute("update [用户信息] set [公司名称]='安居房产',[公司电话]='86009999'");
+    for (int serial = 1; serial <= 5; ++serial)
+        office.addProperty("FC20240310000" + QString::number(serial));
+    office.addProperty("FC202403110001",
+                       {{"物业名称", "翠湖苑"}, {"出租价格", 0}, {"出售", true}, {"出售价格(万元)", 98.5}});
+    logIn();
+    const Window posters = open("N11");
+    const auto card = [](const QString& heading, const QString& price) {
+        return heading + " 城东区 翠湖苑 3室2厅1卫1阳 " + price
+             + " 85.5 平米 2010 年 高层 5/18 精装修 燃气;宽带; 安居房产 86009999";
+    };
+
+    posters.choose("TreeView1", "城西区");
+    posters.click("SpeedButton3");
+    EXPECT_THAT(printed(), ElementsAre(Holds("1500 (元/月)"), card("出 租", "0 (元/月)")));
+
+    posters.click("SpeedButton4");
+    EXPECT_THAT(printed(), ElementsAre(card("出 售", "98.5 (万元)")));
+    EXPECT_THAT(posters.texts({"CheckBox1", "CheckBox2"}), ElementsAre("0", "1"));
+}
+
+TEST_F(Posters, SetLongTextsSmallerSoThatNoneReachesItsNeighbour)
+{
+    const QString estate = "万科金色家园二期翡翠湾";
+    const QString company = "澄川安居房产经纪有限公司";
+    office.execute("update [用户信息] set [公司名称]=:name,[公司电话]='86009999'", {{"name", company}});
+    office.addProperty("FC202403100001",
+                       {{"物业名称", estate}, {"出租价格", 12800}, {"建筑面积", 1128.75}, {"房型", "联排别墅"}});
+    logIn();
+    open("N11").click("SpeedButton3");
+    printed();
+
+    const auto words = wordsOf(office.path("printed.pdf"));
+    const std::map<QString, QString> neighbours{{estate, "3室2厅1卫1阳"},
+                                                {"12800", "(元/月)"},
+                                                {"1128.75", "平米"},
+                                                {"联排别墅", "5/18"},
+                                                {company, "86009999"}};
+    for (const auto& [text, next] : neighbours) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_LT(words.at(text).right(), words.at(next).left());
+    }
+}
+
+} // namespace velmora::test
