@@ -41,6 +41,7 @@ QString runFileDialog(const FileRequest& request)
 {
     QFileDialog dialog(frontWindow(), "打开", request.folder, request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::List); // The detailed view has narrow columns, some of them in English.
     if (request.previewsPictures)
         addPreview(dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
