@@ -5,6 +5,7 @@
 namespace velmora::test {
 
 using PropertyWalk = ProgramTest;
+using DesktopMenus = ProgramTest;
 
 TEST_F(PropertyWalk, FromRegistrationToDeletion)
 {
@@ -71,6 +72,19 @@ TEST_F(PropertyWalk, FromRegistrationToDeletion)
     EXPECT_THAT(messages(), SizeIs(1));
     EXPECT_THAT(office.rows("select [房源编号] from [房源信息]"), ElementsAre("FC202403140001"));
     EXPECT_THAT(office.rows("select [房源编号],[出租],[出售] from [房源跟进]"), ElementsAre(number + "|0|1"));
+}
+
+TEST_F(DesktopMenus, NeedARowOrTheRightOfTheButtonThatTheyStandFor)
+{
+    office.addOperator("小张", {"房源查询", "新增房源", "打印房源"});
+    logIn("小张");
+
+    for (const char* item : {"N34", "N35", "N36", "N38", "N39", "N40", "N41"})
+        EXPECT_EQ(open(item).name(), "mainForm") << item; // The first three have no row to show.
+
+    const auto refusal = [](const QString& function) { return error("对不起，您无权进行" + function + "操作！"); };
+    EXPECT_THAT(messages(),
+                ElementsAre(refusal("房源查询"), refusal("房源查询"), refusal("新增房源"), refusal("打印房源")));
 }
 
 } // namespace velmora::test
