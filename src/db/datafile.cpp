@@ -2,7 +2,8 @@
 
 #include "os/error.h"
 
-#include <QFileInfo>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 namespace velmora::db {
@@ -27,6 +28,16 @@ void requireTables(Connection& connection)
 QString journalOf(const QString& file)
 {
     return file + "-journal";
+}
+
+/// Two running copies may back up into one folder at once, and neither must ever rename the other's unfinished draft.
+/// So each draft has a name of its own, and those that interrupted backups have left are cleared away.
+QString backupDraftIn(QDir folder)
+{
+    const QString name = "pellin.%1.draft";
+    for (const QString& leftOver : folder.entryList({name.arg('*')}, QDir::Files))
+        folder.remove(leftOver);
+    return folder.filePath(name.arg(QRandomGenerator::system()->generate(), 0, 16));
 }
 
 } // namespace
@@ -60,7 +71,7 @@ void DataFile::disconnect()
 void DataFile::backUpTo(const QString& target)
 {
     const os::FolderLock lock(folder(), os::FolderLock::Kind::Shared);
-    replace(target, m_path, target + ".tmp", Compaction::No);
+    replace(target, m_path, backupDraftIn(QFileInfo(target).dir()), Compaction::No);
 }
 
 void DataFile::restoreFrom(const QString& backup)
@@ -80,10 +91,16 @@ void DataFile::whileAlone(const std::function<void()>& work)
         const os::FolderLock lock(folder(), os::FolderLock::Kind::Exclusive);
         work();
     } catch (...) {
-        ConnectDataFile();
+        reconnect();
         throw;
     }
+    reconnect();
+}
+
+void DataFile::reconnect()
+{
     ConnectDataFile();
+    emit reconnected();
 }
 
 /// The one way in which a file replaces another: it is written beside it, opened and checked, flushed, and renamed.
@@ -140,7 +157,8 @@ void DataFile::discardJournal() const
     } catch (const Error&) {
         // A data file beyond repair is the very reason for a restore.
     }
-    QFile::remove(journalOf(m_path));
+    if (!QFile::remove(journalOf(m_path)) && QFile::exists(journalOf(m_path)))
+        throw Error("无法删除 " + journalOf(m_path) + "。");
 }
 
 QString DataFile::folder() const

@@ -10,7 +10,9 @@ namespace velmora::db {
 /// Whatever fails, and wherever the program is stopped, a file that was to be replaced is either wholly the old one
 /// or wholly the new one. Every running copy of the program holds a shared lock on the data file's folder while it is
 /// connected, and replacing the data file takes that lock exclusively.
-class DataFile {
+class DataFile : public QObject {
+    Q_OBJECT
+
 public:
     DataFile(Connection& connection, QString path, QString password);
 
@@ -19,6 +21,7 @@ public:
     /// Connects, or throws an error that names the file. Nothing is created or written.
     void ConnectDataFile();
     void disconnect();
+    bool isConnected() const { return m_connection.isOpen(); }
 
     /// Puts a checked copy of the data file in the place of `target`. Works whether connected or not.
     void backUpTo(const QString& target);
@@ -28,6 +31,10 @@ public:
     void restoreFrom(const QString& backup);
     void compact();
 
+signals:
+    /// After every restore or compaction, even a failed one: whoever shows a dataset must open it again.
+    void reconnected();
+
 private:
     enum class Compaction { No, Yes };
 
@@ -36,6 +43,7 @@ private:
     void check(const QString& draft, Compaction compaction) const;
     void discardJournal() const;
     void whileAlone(const std::function<void()>& work);
+    void reconnect();
     QString folder() const;
 
     Connection& m_connection;
