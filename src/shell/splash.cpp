@@ -3,8 +3,6 @@
 #include "shell/banner.h"
 #include "ui/dialog.h"
 
-#include <QCoreApplication>
-
 namespace velmora {
 
 TsplashForm::TsplashForm()
@@ -14,9 +12,7 @@ TsplashForm::TsplashForm()
     setFixedSize(500, 228);
     ui::fill(*this, banner("Image1"));
     ui::centreOnScreen(*this);
-    show();
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ui::showAtOnce(*this);
 }
 
 } // namespace velmora

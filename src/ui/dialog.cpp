@@ -5,9 +5,11 @@
 #include "ui/messages.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QWindow>
 
 namespace velmora::ui {
@@ -147,6 +149,18 @@ void centreOnScreen(QWidget& window)
     const QWidget* under = frontWindow();
     const QRect screen = (under ? under->screen() : window.screen())->availableGeometry();
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen));
+}
+
+void showAtOnce(QWidget& window)
+{
+    window.show();
+    // Nothing can be painted until the window manager has put the window on the screen.
+    for (const QDeadlineTimer patience(300); !window.windowHandle()->isExposed() && !patience.hasExpired();) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    window.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace velmora::ui

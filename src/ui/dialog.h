@@ -70,4 +70,7 @@ private:
 
 void centreOnScreen(QWidget& window);
 
+/// Shows a window and has it painted, before work that keeps the program from painting. It takes no input meanwhile.
+void showAtOnce(QWidget& window);
+
 } // namespace velmora::ui

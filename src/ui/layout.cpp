@@ -142,6 +142,13 @@ Item row(const Items& items)
     return whole;
 }
 
+Item centred(Items items)
+{
+    items.insert(items.begin(), spacer());
+    items.push_back(spacer());
+    return row(items);
+}
+
 Item column(const Items& items)
 {
     QBoxLayout* layout = box(QBoxLayout::TopToBottom);

@@ -47,6 +47,9 @@ Item labelledBy(QWidget& label, Item item);
 Item row(const Items& items);
 Item column(const Items& items);
 
+/// A row in the middle of its line.
+Item centred(Items items);
+
 /// Lines of labelled items, in aligned columns of equal width. The last item of a line takes the rest of it.
 Item form(const std::vector<Items>& lines);
 

@@ -61,12 +61,15 @@ QStatusBar::item { border: none; border-right: 1px solid #c5d1da; }
 #fcOutlookBar1 QPushButton:checked { background: #1d6a96; color: white; }
 
 #QRPreview1 > #Desk { background: #3f7d57; }
+#ysgcForm > #Panel1 { border: 1px solid green; background: #c0dcc0; color: green; font-size: 22px; font-weight: bold; }
 
 *[tones~="key"] { color: navy; }
 *[tones~="value"] { color: blue; }
 *[tones~="warning"], *[tones~="total"], *[tones~="heading"] { color: #d01818; }
 *[tones~="total"] { font-weight: bold; }
 *[tones~="heading"] { font-size: 22px; font-weight: bold; }
+*[tones~="large"] { font-size: 16px; }
+*[tones~="link"] { color: #d01818; text-decoration: underline; }
 *[tones~="hint"] { color: #6b7983; }
 *[tones~="band"] { border-radius: 3px; background: #e8eff4; }
 QPlainTextEdit[tones~="tip"] { background: #ffffe1; }
@@ -134,8 +137,8 @@ void applySkin()
 
 void setTone(QWidget& control, Tone tone)
 {
-    static const QStringList names{"key",  "value", "warning", "total", "heading",
-                                   "hint", "tip",   "band",    "plain", "focus"};
+    static const QStringList names{"key",  "value", "warning", "total", "heading", "large",
+                                   "link", "hint",  "tip",     "band",  "plain",   "focus"};
     control.setProperty("tones", control.property("tones").toStringList() << names[int(tone)]);
 }
 

@@ -14,6 +14,8 @@ enum class Tone {
     Warning, ///< Red.
     Total,   ///< Red and bold.
     Heading, ///< Large and red.
+    Large,   ///< Somewhat larger.
+    Link,    ///< Red and underlined.
     Hint,    ///< Grey.
     Tip,     ///< On a tool tip's background.
     Band,    ///< The background of a tool bar or a filter bar.
