@@ -30,6 +30,11 @@ void Windows::wire()
     on(reloginForm, &TreloginForm::loggedIn, [this] { mainForm.showOperator(); });
     on(mainForm, &TmainForm::chosen, [this](Entry entry) { open(entry); });
 
+    on(gsxxForm, &TgsxxForm::saved, [this] { mainForm.showCompany(); });
+    on(sjqlForm, &TsjqlForm::cleared, refresh(Desktop::Scope::EverythingWithReset));
+    on(m_dataFile, &db::DataFile::reconnected, mainForm, refresh(Desktop::Scope::EverythingWithReset));
+    on(m_dataFile, &db::DataFile::reconnected, mainForm, [this] { mainForm.showCompany(); });
+
     on(fyxxForm, &SubjectEditor::saved, refresh(Desktop::Scope::Properties));
     on(fyglForm, &TfyglForm::customerWanted,
        [this] { khxxForm.LoadCustomerEditor(m_dm.ADODS_fypp, EditorCaller::Viewer); });
@@ -53,6 +58,27 @@ void Windows::open(Entry entry)
         return openHelp();
     case Entry::Exit:
         return exit();
+
+    case Entry::Company:
+        return gsxxForm.present();
+    case Entry::Staff:
+        return ygglForm.present();
+    case Entry::LookupLists:
+        return csszForm.present();
+    case Entry::Templates:
+        return htybForm.present();
+    case Entry::Backup:
+        return backupForm.present();
+    case Entry::Restore:
+        return restoreForm.present();
+    case Entry::Compaction:
+        return sjysForm.showModal();
+    case Entry::CleanUp:
+        return sjqlForm.showModal();
+    case Entry::About:
+        return bqxxForm.showModal();
+    case Entry::Introduction:
+        return xtjsForm.showModal();
 
     case Entry::Properties:
         return fyglForm.present();

@@ -1,5 +1,15 @@
 #pragma once
 
+#include "admin/bqxx.h"
+#include "admin/cssz.h"
+#include "admin/databackup.h"
+#include "admin/datarestore.h"
+#include "admin/gsxx.h"
+#include "admin/htyb.h"
+#include "admin/sjql.h"
+#include "admin/sjys.h"
+#include "admin/xtjs.h"
+#include "admin/yggl.h"
 #include "customer/khgl.h"
 #include "customer/kycx.h"
 #include "customer/kygj.h"
@@ -52,6 +62,25 @@ private:
     TczszForm czszForm{m_dm, gzrysingleForm};
     TxzgwForm xzgwForm{m_dm};
     TkhbmxxForm khbmxxForm{m_dm, m_rights};
+
+    // Administration
+    TgsxxForm gsxxForm{m_dm};
+    TcsszsForm csszsForm{m_dm};
+    TcsszForm csszForm{m_dm, csszsForm};
+    ThtxxForm htxxForm{m_dm, m_folder};
+    ThtybForm htybForm{m_dm, htxxForm};
+    TbmxxForm bmxxForm{m_dm};
+    TbmglForm bmglForm{m_dm, bmxxForm};
+    TygxxForm ygxxForm{m_dm};
+    TygglForm ygglForm{m_dm, ygxxForm, bmglForm};
+    TselctdirectoryForm selctdirectoryForm;
+    TbackupForm backupForm{m_dataFile, m_folder, selctdirectoryForm};
+    TrestoreForm restoreForm{m_dataFile, m_folder};
+    TysgcForm ysgcForm;
+    TsjysForm sjysForm{m_dataFile, ysgcForm};
+    TsjqlForm sjqlForm{m_dm, ysgcForm};
+    TbqxxForm bqxxForm;
+    TxtjsForm xtjsForm;
 
     // Properties
     TxzssForm xzssForm{m_dm};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "db/datafile.h"
+#include "os/folders.h"
+#include "ui/dialog.h"
+
+namespace velmora {
+
+/// What the backup and the restore share: a path, a button that picks it, and one that makes the copy.
+class CopyWindow : public ui::Dialog {
+public:
+    /// Opens on the program's own backup folder.
+    void present();
+
+protected:
+    struct Texts {
+        QString caption;
+        QString pathCaption;
+        QString browseButton;
+        QString copyButton;
+        QString whenEmpty;
+        QString whenFailed; ///< %1 is the path. The reason follows.
+        QString whenDone;
+    };
+
+    CopyWindow(const QString& name, Texts texts, const os::ProgramFolder& folder);
+
+    virtual void browse() = 0;
+    virtual void copy(const QString& path) = 0;
+
+    const os::ProgramFolder& m_folder;
+    ui::TextBox* m_path = nullptr;
+
+private:
+    void run();
+
+    Texts m_texts;
+};
+
+} // namespace velmora

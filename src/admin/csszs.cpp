@@ -1,0 +1,50 @@
+#include "admin/csszs.h"
+
+#include "ui/lists.h"
+
+namespace velmora {
+
+using namespace ui;
+
+TcsszsForm::TcsszsForm(TvelmoraDMForm& dm)
+    : Dialog("csszsForm", "参数设置")
+    , m_dm(dm)
+{
+    EnterToNextControl();
+    m_frame = &group("GroupBox1", "参数信息",
+                     text("Edit1", "名称：", "名称", "名称").withInputMethod().required("名称不能为空！"));
+    setBody({m_frame, buttonRow({button("BitBtn1", "确定", [this] { save(); }), closeButton("BitBtn2")})}, 320);
+}
+
+void TcsszsForm::add(const LookupList& list)
+{
+    fields().reset();
+    FAddMode = true;
+    present(list);
+}
+
+void TcsszsForm::modify(const LookupList& list)
+{
+    fields().load(currentOrStop(m_dm.*list.dataset));
+    FAddMode = false;
+    present(list);
+}
+
+void TcsszsForm::present(const LookupList& list)
+{
+    m_list = &(m_dm.*list.dataset);
+    m_frame->setTitle(list.table);
+    showModal();
+}
+
+void TcsszsForm::save()
+{
+    fields().requireInput();
+    if (FAddMode)
+        m_list->append(fields().values());
+    else
+        m_list->post(fields().values());
+    accept();
+}
+
+} // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "admin/copywindow.h"
+#include "admin/selectdirecory.h"
+
+namespace velmora {
+
+/// Copies the data file into a folder, always under the same name.
+class TbackupForm : public CopyWindow {
+public:
+    TbackupForm(db::DataFile& dataFile, const os::ProgramFolder& folder, TselctdirectoryForm& picker);
+
+private:
+    void browse() override { m_picker.present(); }
+    void copy(const QString& folder) override { m_dataFile.backUpTo(folder + "/pellin.clb"); }
+
+    db::DataFile& m_dataFile;
+    TselctdirectoryForm& m_picker;
+};
+
+} // namespace velmora
