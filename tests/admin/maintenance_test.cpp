@@ -1,0 +1,262 @@
+#include "admin/filesizelimit.h"
+#include "os/settings.h"
+#include "support/program.h"
+
+#include <QFileSystemModel>
+#include <QTreeView>
+
+namespace velmora::test {
+
+namespace {
+
+const QString first = "FC202403150001";
+const QString second = "FC202403150002";
+const QString password = os::Settings::defaultDatabasePassword;
+const QStringList businessTables{"房源跟进", "房源信息", "客户信息", "来电信息", "签约提成", "签约信息"};
+const ui::Message compactionFailed = notice("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");
+
+MATCHER_P(IsErrorWith, text, "is an error that holds " + QString(text).toStdString())
+{
+    return arg.kind == ui::Message::Kind::Error && arg.text.contains(QString(text));
+}
+
+} // namespace
+
+class Maintenance : public ProgramTest {
+protected:
+    Maintenance()
+    {
+        office.addProperty(first);
+        writeFile(backup, readFile(data));
+        office.addProperty(second);
+        office.addCustomer("KH202403150001");
+        office.addFollowUp({{"房源编号", first}});
+        office.insert("来电信息", {{"客户姓名", "刘洋"}});
+        office.insert("签约信息", {{"合同编号", "KH202403150001"}});
+        office.insert("签约提成", {{"合同编号", "KH202403150001"}});
+    }
+
+    static QStringList listed() { return mainForm().column("DBGrid1", "房源编号"); }
+
+    const QString data = office.folder().dataFile();
+    const QString backup = office.folder().backupFolder() + "/pellin.clb";
+};
+
+TEST_F(Maintenance, ANewOfficeIsSetUpBackedUpClearedRestoredAndCompacted)
+{
+    const Window desktop = logIn();
+    const auto enterCompany = [this](const QString& name) {
+        open("N23").type("Edit1", name);
+        front().click("BitBtn1");
+    };
+    enterCompany("安居房产");
+
+    const Window staff = open("N25");
+    staff.click("SpeedButton6");
+    front().click("SpeedButton1");
+    front().fill({{"Edit1", "01"}, {"Edit2", "业务一部"}});
+    front().click("BitBtn1");
+    front().close();
+    staff.click("SpeedButton1");
+    front().fill({{"Edit1", "001"}, {"Edit2", "王芳"}, {"ComboBox4", "业务一部"}});
+    front().click("BitBtn1");
+    staff.click("SpeedButton5");
+    EXPECT_THAT(printed(), ElementsAre(Holds("001 王芳 男 2024-03-15 博士研究生")));
+    staff.close();
+
+    open("N27").click("BitBtn1");
+    enterCompany("乐家房产");
+    open("N30").click("BitBtn1");
+    EXPECT_THAT(listed(), IsEmpty());
+
+    desktop.fill({{"CheckBox2", "1"}, {"Edit1", "翠湖"}});
+    const Window restore = open("N28");
+    fileToChoose = backup;
+    restore.click("BitBtn2");
+    restore.click("BitBtn1");
+    EXPECT_THAT(listed(), ElementsAre(second, first));
+    EXPECT_THAT(desktop.texts({"CheckBox2", "Edit1"}), ElementsAre("0", ""));
+    EXPECT_THAT(desktop.caption(), Holds("安居房产"));
+
+    open("N29").click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！"), notice("数据清理完毕！"),
+                                        notice("恭喜，您已经恢复数据成功！"), notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_EQ(front().name(), "mainForm");
+    EXPECT_THAT(listed(), ElementsAre(second, first));
+    EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
+    EXPECT_THAT(desktop.column("DBGrid2", "客户姓名"), ElementsAre("刘洋"));
+    EXPECT_THAT(office.rows("select [员工姓名],[所属部门] from [员工信息]"), ElementsAre("王芳|业务一部"));
+}
+
+TEST_F(Maintenance, BackupRefusesAnEmptyOrMissingFolderAndGoesIntoThePickedOne)
+{
+    logIn();
+    const Window window = open("N27");
+    window.type("Edit1", "  ");
+    window.click("BitBtn1");
+    window.type("Edit1", office.path("missing"));
+    window.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("备份路径不能为空！"), IsErrorWith(office.path("missing/pellin.clb"))));
+
+    window.click("BitBtn2");
+    front().click("BitBtn2");
+    EXPECT_EQ(window.text("Edit1"), office.path("missing"));
+
+    window.click("BitBtn2");
+    auto& tree = front().find<QTreeView>("ShellTreeView1");
+    tree.setCurrentIndex(static_cast<QFileSystemModel*>(tree.model())->index(office.folder().contractFolder()));
+    front().click("BitBtn1");
+    window.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_TRUE(readFile(office.folder().contractFolder() + "/pellin.clb") == readFile(data));
+}
+
+TEST_F(Maintenance, ADamagedDataFileNeverReplacesTheBackup)
+{
+    logIn();
+    const QByteArray good = readFile(backup);
+    QByteArray damaged = readFile(data);
+    damaged.replace(damaged.size() / 2, 8, "xxxxxxxx");
+    writeFile(data, damaged);
+
+    open("N27").click("BitBtn1");
+
+    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("已损坏")));
+    EXPECT_TRUE(readFile(backup) == good);
+}
+
+TEST_F(Maintenance, RestoreRefusesWhateverIsNoSoundBackup)
+{
+    const auto fileWith = [this](const QString& name, const QByteArray& bytes) {
+        writeFile(office.path(name), bytes);
+        return office.path(name);
+    };
+    const auto foreignFile = [this](const QString& name, const QString& key) {
+        db::Connection foreign;
+        foreign.create(office.path(name), key);
+        foreign.executeScript("create table [操作人员] (a)");
+        return office.path(name);
+    };
+    const QByteArray good = readFile(backup);
+    QFile::link(data, office.path("link.clb"));
+    const std::pair<QString, QString> cases[]{
+        {"", "还原文件名称不能为空！"},
+        {office.folder().backupFolder(), "不是一个文件"},
+        {office.path("missing.clb"), "不存在"},
+        {fileWith("empty.clb", {}), "不是本系统的数据文件"},
+        {fileWith("cut.clb", good.chopped(4096)), "已损坏"},
+        {fileWith("ragged.clb", good.chopped(100)), "已损坏"},
+        {fileWith("scratched.clb", QByteArray(good).replace(good.size() / 2, 8, "xxxxxxxx")), "已损坏"},
+        {foreignFile("other tables.clb", password), "缺少数据表"},
+        {foreignFile("other password.clb", "another"), "密码不正确"},
+        {data, "正在使用"},
+        {office.path("link.clb"), "正在使用"},
+    };
+    logIn();
+    const QByteArray before = readFile(data);
+    const Window window = open("N28");
+
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        window.paste("Edit1", path + ' ');
+        window.click("BitBtn1");
+        EXPECT_THAT(messages(), ElementsAre(IsErrorWith(reason)));
+        EXPECT_TRUE(readFile(data) == before);
+        EXPECT_THAT(listed(), ElementsAre(second, first));
+    }
+}
+
+TEST_F(Maintenance, TheDataFileIsNotReplacedUnderAnotherRunningCopy)
+{
+    logIn();
+    db::Connection connection;
+    db::DataFile other(connection, data, password);
+    other.ConnectDataFile();
+
+    open("N29").click("BitBtn1");
+    front().close();
+    const Window restore = open("N28");
+    restore.paste("Edit1", backup);
+    restore.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(compactionFailed, IsErrorWith("其它程序也打开了此数据库")));
+    EXPECT_THAT(listed(), ElementsAre(second, first));
+
+    other.disconnect();
+    restore.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
+    EXPECT_THAT(listed(), ElementsAre(first));
+}
+
+TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
+{
+    const std::pair<QString, testing::Matcher<ui::Message>> cases[]{
+        {"N27", IsErrorWith("磁盘空间不足")},
+        {"N28", IsErrorWith("磁盘空间不足")},
+        {"N29", compactionFailed},
+        {"N30", IsErrorWith("磁盘")},
+    };
+    const Window desktop = logIn();
+    for (const auto& [entry, message] : cases) {
+        SCOPED_TRACE(entry.toStdString());
+        const Window dialog = open(entry);
+        if (entry == "N28")
+            dialog.paste("Edit1", backup);
+        {
+            const FileSizeLimit fullDisk(10'000);
+            dialog.click("BitBtn1");
+        }
+        EXPECT_THAT(messages(), ElementsAre(message));
+        EXPECT_FALSE(window("ysgcForm").isOpen());
+        dialog.close();
+        desktop.clickRow("DBGrid1", 1);
+        EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
+    }
+}
+
+TEST_F(Maintenance, CleanUpEmptiesTheSixTablesTogetherAndNoOther)
+{
+    office.addEmployee("001", "王芳");
+    office.insert("提成汇总", {{"员工编号", "王芳"}});
+    const auto counts = [this] {
+        QMap<QString, int> byTable;
+        for (const QString& table : office.rows("select name from sqlite_master where type='table'"))
+            byTable[table] = office.count(table);
+        return byTable;
+    };
+    auto expected = counts();
+    office.execute("create trigger jam before delete on [签约信息] begin select raise(abort, 'jammed'); end");
+    logIn();
+
+    const Window window = open("N30");
+    window.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("jammed")));
+    EXPECT_EQ(counts(), expected);
+
+    office.execute("drop trigger jam");
+    window.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("数据清理完毕！")));
+    for (const QString& table : businessTables)
+        expected[table] = 0;
+    EXPECT_EQ(counts(), expected);
+}
+
+TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfItsRows)
+{
+    office.addFollowUp({{"跟进内容", QString(500'000, 'x')}});
+    office.execute("delete from [房源跟进]");
+    for (const QString number : {"03", "01", "02"})
+        office.insert("部门信息", {{"部门编号", number}});
+    QFile::setPermissions(data, QFile::permissions(data) | QFile::WriteGroup);
+    const QFile::Permissions permissions = QFile::permissions(data);
+    const qint64 size = QFileInfo(data).size();
+    logIn();
+
+    open("N29").click("BitBtn1");
+
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_LT(QFileInfo(data).size(), size - 400'000);
+    EXPECT_EQ(QFile::permissions(data), permissions);
+    EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("03|NULL", "01|NULL", "02|NULL"));
+}
+
+} // namespace velmora::test

@@ -1,0 +1,114 @@
+#include "support/program.h"
+
+namespace velmora::test {
+
+using BasicSettings = ProgramTest;
+
+TEST_F(BasicSettings, TheCompanyIsStoredTrimmedAndShownAtOnce)
+{
+    const Window desktop = logIn();
+    const Window editor = open("ToolButton7");
+    editor.type("Edit1", "  ");
+    editor.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("公司名称不能为空！")));
+    editor.click("BitBtn2");
+
+    EXPECT_EQ(open("N23").text("Edit1"), "房产中介公司");
+    editor.fill({{"Edit1", " 安居房产 "}, {"Edit2", "86001234"}, {"Edit3", "a@example.com"}, {"Edit5", " 沿江路1号"}});
+    editor.click("BitBtn1");
+
+    EXPECT_THAT(office.rows("select * from [用户信息]"), ElementsAre("安居房产|86001234|a@example.com||沿江路1号"));
+    EXPECT_EQ(desktop.caption(), "澄川房产中介管理系统6.0版     用户名称：安居房产");
+    EXPECT_EQ(desktop.text("StatusPanel2"), " 本软件使用单位：安居房产");
+}
+
+TEST_F(BasicSettings, EachNodeOfTheTreeEditsItsOwnLookupTable)
+{
+    logIn();
+    const Window lists = open("N22");
+    for (const QString table : {"房屋来源", "房源状态", "物业用途", "物业类别", "装修程度", "所处区域", "房屋类型",
+                                "配套设施", "客户状态", "跟进方式", "付款方式", "分成说明"}) {
+        const QString names = "select [名称] from [" + table + ']';
+        const QStringList expected = office.rows(names) << "新值";
+        lists.choose("TreeView1", table);
+        lists.choose("TreeView1", "参数信息");
+        lists.click("BitBtn1");
+        EXPECT_EQ(front().text("GroupBox1"), table);
+        front().type("Edit1", " 新值 ");
+        front().click("BitBtn1");
+        EXPECT_EQ(office.rows(names), expected);
+        EXPECT_EQ(lists.rows("DBGrid1"), expected);
+    }
+    lists.click("BitBtn4");
+    EXPECT_EQ(open("N22").rows("DBGrid1").first(), "门店登记");
+}
+
+TEST_F(BasicSettings, ALookupValueIsRenamedAndDeletedWithoutItsTwinOrTheRecords)
+{
+    office.execute("delete from [房屋来源]");
+    office.execute("insert into [房屋来源] ([名称]) values ('门店登记'),('门店登记')");
+    office.addProperty("FC202403150001");
+    logIn();
+    const Window lists = open("N22");
+
+    lists.doubleClickRow("DBGrid1", 1);
+    const Window editor = front();
+    EXPECT_EQ(editor.text("Edit1"), "门店登记");
+    editor.type("Edit1", " ");
+    editor.click("BitBtn1");
+    editor.type("Edit1", "上门登记");
+    editor.click("BitBtn1");
+    lists.clickRow("DBGrid1", 0);
+    lists.click("BitBtn3");
+
+    EXPECT_THAT(messages(), ElementsAre(error("名称不能为空！"), question("删除后将不能恢复，确定删除吗？")));
+    EXPECT_THAT(office.rows("select [名称] from [房屋来源]"), ElementsAre("上门登记"));
+    EXPECT_THAT(office.rows("select [房产来源] from [房源信息]"), ElementsAre("门店登记"));
+}
+
+TEST_F(BasicSettings, ATemplatePointsAtAFileThatNeedNotExist)
+{
+    office.insert("合同样本", {{"合同名称", "买卖合同"}, {"存放路径", "/nowhere/sale.doc"}});
+    logIn();
+    const Window templates = open("N24");
+    templates.click("SpeedButton1");
+    const Window editor = front();
+    editor.click("BitBtn1");
+    editor.type("Edit1", "租赁合同");
+    editor.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("合同文件名称不能为空！"), error("合同文件路径不能为空！")));
+    editor.type("Edit2", " /nowhere/rent.doc ");
+    editor.click("SpeedButton1");
+    editor.click("BitBtn1");
+    templates.clickRow("DBGrid1", 1);
+    templates.click("SpeedButton4");
+    EXPECT_THAT(messages(), ElementsAre(notice("没有找到/nowhere/rent.doc这个合同文件！")));
+
+    fileToChoose = office.path("租赁.doc");
+    writeFile(fileToChoose, "text");
+    templates.click("SpeedButton2");
+    editor.click("SpeedButton1");
+    editor.click("BitBtn1");
+    EXPECT_EQ(fileRequests.last().folder, office.folder().templateFolder());
+    EXPECT_THAT(templates.rows("DBGrid1"), ElementsAre("买卖合同|/nowhere/sale.doc", "租赁合同|" + fileToChoose));
+    templates.clickRow("DBGrid1", 1);
+    templates.click("SpeedButton4");
+    EXPECT_THAT(opened, ElementsAre(QUrl::fromLocalFile(fileToChoose)));
+}
+
+using AboutWindows = ProgramTest;
+
+TEST_F(AboutWindows, OpenWithoutAnyRightAndFollowTheirLinks)
+{
+    office.addOperator("小张", office.rows("select [系统功能名称] from [操作权限集合表]"));
+    logIn("小张");
+    EXPECT_EQ(open("N33").caption(), "软件简介");
+    front().click("BitBtn1");
+
+    const Window about = open("N31");
+    about.click("Label9");
+    about.click("Label5");
+    EXPECT_THAT(opened, ElementsAre(QUrl(about.text("Label9")), QUrl("mailto:" + about.text("Label5"))));
+}
+
+} // namespace velmora::test
