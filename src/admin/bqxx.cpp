@@ -48,7 +48,7 @@ TbqxxForm::TbqxxForm()
     setBody({
         picture,
         centred({label(QString(programTitle) + "6.0版　版权归本软件的作者所有", "Label1", Tone::Key)}),
-        centred({label("请按照随本软件提供的许可条款使用、复制和分发本软件。", "Label2", Tone::Hint)}),
+        centred({label("本软件按现状提供；复制和分发时，请遵守其所用各组件的许可条款。", "Label2", Tone::Hint)}),
         gap(),
         centred({"开发单位：（单位名称）"}),
         centred({"地址：（通信地址）　邮编：000000"}),
