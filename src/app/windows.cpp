@@ -41,6 +41,8 @@ void Windows::wire()
     zsfcxForm.afterSearch(m_dm.ADODS_mainfyxx, [this] { mainForm.desktop().ShowDesktopSelection(); });
 
     on(khxxForm, &SubjectEditor::saved, refresh(Desktop::Scope::Customers));
+
+    on(qyxxForm, &TqyxxForm::saved, refresh(Desktop::Scope::Everything));
 }
 
 void Windows::open(Entry entry)
@@ -115,6 +117,19 @@ void Windows::open(Entry entry)
         return kycxForm.present();
     case Entry::Calls:
         return ldjlForm.present();
+
+    case Entry::Deals:
+        return cjglForm.present();
+    case Entry::ContractQuery:
+        return qycxForm.present();
+    case Entry::CommissionDetail:
+        return tcmxForm.present();
+    case Entry::CommissionSummary:
+        return tchzForm.present();
+    case Entry::Reminders:
+        return txglForm.present();
+    case Entry::Statistics:
+        return zhtjForm.present();
 
     default:
         return;

@@ -16,6 +16,12 @@
 #include "customer/ldjl.h"
 #include "customer/xzkh.h"
 #include "db/datafile.h"
+#include "deals/cjgl.h"
+#include "deals/qycx.h"
+#include "deals/tchz.h"
+#include "deals/tcmx.h"
+#include "deals/txgl.h"
+#include "deals/zhtj.h"
 #include "os/folders.h"
 #include "property/fycx.h"
 #include "property/fygj.h"
@@ -103,6 +109,18 @@ private:
     TldtxForm ldtxForm{m_dm, m_rights};
     TldjlForm ldjlForm{m_dm, ldtxForm};
     TxzkhForm xzkhForm{m_dm};
+
+    // Deals and commissions
+    TfcxxForm fcxxForm{m_dm, xzgwForm};
+    TqyxxForm qyxxForm{m_dm, m_rights, xzkhForm, fcxxForm};
+    TxzhtwbForm xzhtwbForm{m_dm, m_folder};
+    TcjglForm cjglForm{m_dm, m_rights, m_folder, {qyxxForm, xzhtwbForm, fygjxxForm, zsfcxForm}};
+    TqycxForm qycxForm{m_dm, m_rights, m_folder};
+    TtcmxForm tcmxForm{m_dm, m_rights};
+    TtchzForm tchzForm{m_dm};
+    TtxxxForm txxxForm{m_dm, xzgwForm};
+    TtxglForm txglForm{m_dm, txxxForm};
+    TzhtjForm zhtjForm{m_dm};
 };
 
 } // namespace velmora
