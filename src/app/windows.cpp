@@ -130,9 +130,6 @@ void Windows::open(Entry entry)
         return txglForm.present();
     case Entry::Statistics:
         return zhtjForm.present();
-
-    default:
-        return;
     }
 }
 

@@ -39,7 +39,7 @@ PeriodBar::PeriodBar(const Setup& setup, Items inputs)
     m_last = &date(setup.boxes[1], "至").labelNamed(setup.labels[1]);
     inputs.insert(inputs.begin(), {m_first, m_last, gap(4)});
     inputs.push_back(spacer());
-    fill(*this, band("Panel10", row(inputs)));
+    fill(*this, band(setup.panel, row(inputs)));
 }
 
 Period PeriodBar::period() const

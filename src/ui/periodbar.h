@@ -31,6 +31,7 @@ public:
         QString caption = "时间范围：";
         QStringList boxes = {"DateEdit1", "DateEdit2"};
         QStringList labels = {"Label6", "Label29"};
+        QString panel = "Panel10"; ///< The bar's own name; a window with two bars names them apart.
     };
 
     PeriodBar(const Setup& setup, Items inputs);
