@@ -29,7 +29,6 @@ TkhglForm::TkhglForm(TvelmoraDMForm& dm, const Rights& rights, TkhxxForm& editor
                            .matched = properties,
                            .matches = {dm.ADODS_khpp, PropertyMatchQuery, LayoutPropertyMatchList},
                            .match = MatchProperties,
-                           .refusesContactAloud = false,
                        })
     , m_dm(dm)
     , m_editor(editor)

@@ -33,11 +33,7 @@ ManagementWindow::ManagementWindow(TvelmoraDMForm& dm, const Rights& rights, con
     Grid& records = grid("DBGrid1", list, m_setup.records.widths);
     records.onClick([this] { showClickedRow(); }).onDoubleClick([this] { modify(); });
 
-    const auto showContact = [this, &rights, &viewer] {
-        if (!m_setup.refusesContactAloud && !rights.holds(confidentialData))
-            stop();
-        viewer.ShowConfidentialInfo(m_setup.matches.list, m_setup.matched);
-    };
+    const auto showContact = [this, &viewer] { viewer.ShowConfidentialInfo(m_setup.matches.list, m_setup.matched); };
     Grid& matches = grid("DBGrid2", m_setup.matches.list, m_setup.matches.widths);
     matches.withMenu("PopupMenu1", {&menuItem(*this, "N1", "显示详细信息", [this] { viewMatch(); }),
                                     &menuItem(*this, "N2", "显示保密信息", showContact)});

@@ -25,9 +25,6 @@ protected:
         const Subject& matched;
         Listing matches;
         void (*match)(db::Dataset& matches, const db::Record& record);
-        /// Whether an operator without the right to confidential data is told so when he asks for a match's contact,
-        /// or the pop-up item simply does nothing.
-        bool refusesContactAloud = true;
     };
 
     ManagementWindow(TvelmoraDMForm& dm, const Rights& rights, const SubjectEditor& editor, TkhbmxxForm& viewer,

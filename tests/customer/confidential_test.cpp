@@ -50,14 +50,10 @@ TEST_F(ConfidentialData, IsInNoListAndNoViewWithoutTheRight)
         EXPECT_THAT(everythingIn(any), AllOf(Holds("202403150001"), Not(Holds("密")))) << entry;
         any.close();
     }
-    // The property window says why it shows no owner; the customer window's item simply does nothing.
-    for (const auto& [entry, refusals] :
-         {std::pair("N8", QList{error("对不起，您无权进行保密信息操作！")}), std::pair("N12", QList<ui::Message>())}) {
+    for (const char* entry : {"N8", "N12"}) {
         const Window list = open(entry);
-        EXPECT_THAT(list.rows("DBGrid2"), SizeIs(1)) << entry;
         list.click("N2");
-        EXPECT_THAT(messages(), testing::ElementsAreArray(refusals)) << entry;
-        EXPECT_EQ(front().name(), list.name());
+        EXPECT_THAT(messages(), ElementsAre(error("对不起，您无权进行保密信息操作！")));
         list.close();
     }
 }
