@@ -52,8 +52,9 @@ TEST_F(ConfidentialData, IsInNoListAndNoViewWithoutTheRight)
     }
     for (const char* entry : {"N8", "N12"}) {
         const Window list = open(entry);
+        EXPECT_THAT(list.rows("DBGrid2"), SizeIs(1)) << entry;
         list.click("N2");
-        EXPECT_THAT(messages(), ElementsAre(error("对不起，您无权进行保密信息操作！")));
+        EXPECT_THAT(messages(), ElementsAre(error("对不起，您无权进行保密信息操作！"))) << entry;
         list.close();
     }
 }
