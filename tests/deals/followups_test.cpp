@@ -4,7 +4,7 @@ namespace velmora::test {
 
 using DealFollowUps = DealTest;
 
-TEST_F(DealFollowUps, BelongToTheClickedPropertyAndCarryItsOwnFlags)
+TEST_F(DealFollowUps, BelongToTheClickedOrSearchedPropertyAndCarryItsOwnFlags)
 {
     constexpr auto both = "FC202403020001";
     office.addProperty(both, {{"出售", true}, {"物业名称", "翠湖天地"}});
@@ -37,6 +37,15 @@ TEST_F(DealFollowUps, BelongToTheClickedPropertyAndCarryItsOwnFlags)
     deals.clickRow("DBGrid1", 1);
     EXPECT_THAT(deals.column("DBGrid2", "跟进内容"), ElementsAre("约定周末看房"));
     EXPECT_EQ(deals.text("Edit10"), "滨江花园");
+
+    deals.click("SpeedButton13");
+    const Window search = front();
+    EXPECT_EQ(search.caption(), "房源查询");
+    search.choose("ComboBox1", "出售");
+    search.click("BitBtn1");
+    EXPECT_THAT(deals.column("DBGrid1", "房源编号"), ElementsAre(both));
+    EXPECT_EQ(deals.text("Edit10"), "翠湖天地");
+    EXPECT_THAT(deals.rows("DBGrid2"), IsEmpty());
 }
 
 } // namespace velmora::test
