@@ -44,6 +44,18 @@ TEST_F(ContractEditor, NumbersAndDatesASaleByTheDayOfItsSave)
                 ElementsAre("KH202403010008|出售|2024-03-01|2024-03-01"));
 }
 
+TEST_F(ContractEditor, ShowsALongNameCutShortAndStoresItWhole)
+{
+    const QString name = "绿地香树花城国际公寓二期东区三号楼";
+    office.execute("update [房源信息] set [物业名称]=:name", {{"name", name}});
+    const Window editor = startSigning();
+    editor.widget().grab();
+    EXPECT_EQ(editor.find("Label29").toolTip(), name);
+    EXPECT_EQ(editor.find("Label30").toolTip(), "");
+    save(editor);
+    EXPECT_THAT(office.rows("select [物业名称] from [签约信息]"), ElementsAre(name));
+}
+
 TEST_F(ContractEditor, OpensOnlyWhereTheStateAndTheNumbersAllow)
 {
     office.addProperty("FC202403010002", {{"当前状态", "已经失效"}});
