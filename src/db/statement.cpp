@@ -51,24 +51,36 @@ void Statement::Finalizer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Statement::Statement(sqlite3* engine, const QString& sql, const Values& parameters)
+Statement::Statement(sqlite3* engine, const QString& sql)
     : m_engine(engine)
 {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(engine, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
         failWithEngineError(engine);
     m_statement.reset(statement);
+}
 
+Statement::Statement(sqlite3* engine, const QString& sql, const Values& parameters)
+    : Statement(engine, sql)
+{
+    bind(parameters);
+}
+
+void Statement::bind(const Values& parameters)
+{
+    sqlite3_stmt* statement = m_statement.get();
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     for (int position = 1; position <= sqlite3_bind_parameter_count(statement); ++position) {
         const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, position)).mid(1);
         const auto found = parameters.find(name);
         if (found == parameters.end())
             throw Error("参数“" + name + "”没有值。");
-        bind(position, found->second);
+        bindOne(position, found->second);
     }
 }
 
-void Statement::bind(int position, const Value& value)
+void Statement::bindOne(int position, const Value& value)
 {
     sqlite3_stmt* statement = m_statement.get();
     int result = SQLITE_OK;
@@ -92,6 +104,7 @@ Columns Statement::run()
         appendRow(columns);
     if (result != SQLITE_DONE)
         failWithEngineError(m_engine);
+    sqlite3_reset(m_statement.get());
     for (Column& column : columns)
         column.squeeze();
     return columns;
