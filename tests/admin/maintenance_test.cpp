@@ -94,13 +94,13 @@ TEST_F(Maintenance, BackupRefusesAnEmptyOrMissingFolderAndGoesIntoThePickedOne)
     const Window window = open("N27");
     window.type("Edit1", "  ");
     window.click("BitBtn1");
-    window.type("Edit1", office.path("missing"));
+    window.type("Edit1", office.path("missing/"));
     window.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(error("备份路径不能为空！"), IsErrorWith(office.path("missing/pellin.clb"))));
 
     window.click("BitBtn2");
     front().click("BitBtn2");
-    EXPECT_EQ(window.text("Edit1"), office.path("missing"));
+    EXPECT_EQ(window.text("Edit1"), office.path("missing/"));
 
     window.click("BitBtn2");
     auto& tree = front().find<QTreeView>("ShellTreeView1");
@@ -195,6 +195,14 @@ TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
         {"N29", compactionFailed},
         {"N30", IsErrorWith("磁盘")},
     };
+    const auto business = [this] {
+        QStringList counts;
+        for (const QString& table : businessTables)
+            counts << QString::number(office.count(table));
+        return counts.join('|');
+    };
+    const QString rows = business();
+    const QByteArray earlier = readFile(backup);
     const Window desktop = logIn();
     for (const auto& [entry, message] : cases) {
         SCOPED_TRACE(entry.toStdString());
@@ -207,6 +215,9 @@ TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
         }
         EXPECT_THAT(messages(), ElementsAre(message));
         EXPECT_FALSE(window("ysgcForm").isOpen());
+        EXPECT_TRUE(dialog.isOpen());
+        EXPECT_EQ(business(), rows);
+        EXPECT_TRUE(readFile(backup) == earlier);
         dialog.close();
         desktop.clickRow("DBGrid1", 1);
         EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
