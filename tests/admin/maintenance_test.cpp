@@ -66,16 +66,23 @@ TEST_F(Maintenance, ANewOfficeIsSetUpBackedUpClearedRestoredAndCompacted)
 
     open("N27").click("BitBtn1");
     enterCompany("乐家房产");
+    const QStringList filters{"CheckBox2", "CheckBox5", "Edit1", "Edit2"};
+    const auto filterTheDesktop = [&] {
+        desktop.fill({{"CheckBox2", "1"}, {"CheckBox5", "0"}, {"Edit1", "翠湖"}, {"Edit2", "7"}});
+    };
+    filterTheDesktop();
     open("N30").click("BitBtn1");
     EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_EQ(desktop.layout("DBGrid1").size(), 14);
+    EXPECT_THAT(desktop.texts(filters), ElementsAre("0", "1", "", "30"));
 
-    desktop.fill({{"CheckBox2", "1"}, {"Edit1", "翠湖"}});
+    filterTheDesktop();
     const Window restore = open("N28");
     fileToChoose = backup;
     restore.click("BitBtn2");
     restore.click("BitBtn1");
     EXPECT_THAT(listed(), ElementsAre(second, first));
-    EXPECT_THAT(desktop.texts({"CheckBox2", "Edit1"}), ElementsAre("0", ""));
+    EXPECT_THAT(desktop.texts(filters), ElementsAre("0", "1", "", "30"));
     EXPECT_THAT(desktop.caption(), Holds("安居房产"));
 
     open("N29").click("BitBtn1");
