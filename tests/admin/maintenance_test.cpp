@@ -260,6 +260,8 @@ TEST_F(Maintenance, CleanUpEmptiesTheSixTablesTogetherAndNoOther)
 
 TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfItsRows)
 {
+    const QDir dataFolder = QFileInfo(data).dir();
+    writeFile(dataFolder.filePath("pellin1.cld"), "left by a compaction that failed");
     office.addFollowUp({{"跟进内容", QString(500'000, 'x')}});
     office.execute("delete from [房源跟进]");
     for (const QString number : {"03", "01", "02"})
@@ -275,6 +277,7 @@ TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfI
     EXPECT_LT(QFileInfo(data).size(), size - 400'000);
     EXPECT_EQ(QFile::permissions(data), permissions);
     EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("03|NULL", "01|NULL", "02|NULL"));
+    EXPECT_THAT(dataFolder.entryList(QDir::Files), ElementsAre("pellin.cld"));
 }
 
 } // namespace velmora::test
