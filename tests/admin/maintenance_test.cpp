@@ -78,8 +78,13 @@ TEST_F(Maintenance, ANewOfficeIsSetUpBackedUpClearedRestoredAndCompacted)
 
     filterTheDesktop();
     const Window restore = open("N28");
+    restore.click("BitBtn2");
+    EXPECT_EQ(restore.text("Edit1"), office.folder().backupFolder());
     fileToChoose = backup;
     restore.click("BitBtn2");
+    EXPECT_EQ(restore.text("Edit1"), backup);
+    EXPECT_EQ(fileRequests.last().folder, office.folder().backupFolder());
+    EXPECT_EQ(fileRequests.last().filter, "*.clb (*.clb)");
     restore.click("BitBtn1");
     EXPECT_THAT(listed(), ElementsAre(second, first));
     EXPECT_THAT(desktop.texts(filters), ElementsAre("0", "1", "", "30"));
