@@ -30,9 +30,11 @@ Content::Content(QString text, Kind kind)
 {
 }
 
-Content field(const QString& column)
+Content field(const QString& column, const QString& after)
 {
-    return {column, Content::Kind::Field};
+    Content content(column, Content::Kind::Field);
+    content.after = after;
+    return content;
 }
 
 Content sum(const QString& column)
