@@ -4,6 +4,9 @@
 //     screenshots FOLDER [WIDTHxHEIGHT [SCALE]]
 //
 // The screen is 1366×768 at a scale of 1 unless it says otherwise; "1920x1080 1.5" is a full-HD screen at 150 %.
+//
+// The README's pictures in docs/images are mainForm-PageControl1-3.png, qyxxForm.png and zhtjForm-所处区域.png
+// at 1366×768, each reduced to 256 colours: convert SHOT -strip -colors 256 PNG8:docs/images/NAME.png
 
 #include "bench/office.h"
 #include "support/program.h"
