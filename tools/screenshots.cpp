@@ -22,7 +22,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -159,6 +161,7 @@ public:
         fillOffice();
         logIn();
         chooseAPropertyWithMatches();
+        writeCaptions();
         for (const Shot& shot : windows)
             take(shot);
         for (const QString statistic :
@@ -315,9 +318,14 @@ private:
         ui::setFileChooser([](const ui::FileRequest&) { return QString(); });
 
         QWidget& editor = front().widget();
-        auto* edit = editor.findChild<QLineEdit*>();
+        auto* edit = editor.findChild<QLineEdit*>("Edit3");
+        edit->selectAll();
         std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
         grab("QLineEdit-menu", *menu);
+        auto* memo = editor.findChild<QPlainTextEdit*>("Memo1");
+        memo->selectAll();
+        menu.reset(memo->createStandardContextMenu());
+        grab("QPlainTextEdit-menu", *menu);
         closeAllButTheMainWindow();
 
         walk({"N19"});
@@ -326,9 +334,32 @@ private:
         closeAllButTheMainWindow();
 
         walk({"N25", "SpeedButton5"});
-        grabWhenShown("QPrintDialog", static_cast<QPrintDialog*>(nullptr));
+        QTimer::singleShot(100, [this] {
+            auto* setUp = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!setUp)
+                return;
+            grab("QPrintDialog", *setUp);
+            for (auto* button : setUp->findChildren<QPushButton*>()) {
+                if (button->text().startsWith("选项"))
+                    button->click();
+            }
+            grab("QPrintDialog-options", *setUp);
+            setUp->reject();
+        });
         previews().first().click("ToolButton10");
         closeAllButTheMainWindow();
+    }
+
+    /// What each window says in its title bar, which a grab leaves out.
+    void writeCaptions()
+    {
+        QStringList captions;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->objectName().isEmpty() && !window->inherits("QMenu"))
+                captions << window->objectName() + '\t' + window->windowTitle();
+        }
+        captions.sort();
+        writeFile(m_folder.filePath("captions.txt"), captions.join('\n').toUtf8() + '\n');
     }
 
     /// A realistic office, with what the generator leaves out: operators, contract templates and a photo.
