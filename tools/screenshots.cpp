@@ -26,6 +26,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -246,6 +247,30 @@ private:
         }
     }
 
+    /// Says where a grid narrows a figure or cuts a text short, which is easy to miss in a picture.
+    static void reportTightCells(const QString& name, const QWidget& window)
+    {
+        constexpr int insets = 4;
+        for (const QTableView* grid : window.findChildren<QTableView*>()) {
+            if (!grid->isVisible())
+                continue;
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                if (grid->isColumnHidden(column))
+                    continue;
+                for (int row = 0; row < std::min(grid->model()->rowCount(), 200); ++row) {
+                    const QString text = grid->model()->index(row, column).data().toString().simplified();
+                    const int needed = grid->fontMetrics().horizontalAdvance(text) + insets;
+                    if (needed > grid->columnWidth(column)) {
+                        std::cerr << "  tight: " << name.toStdString() << ' ' << grid->objectName().toStdString() << ' '
+                                  << grid->model()->headerData(column, Qt::Horizontal).toString().toStdString() << ' '
+                                  << grid->columnWidth(column) << " < " << needed << ' ' << text.toStdString() << '\n';
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
     void grab(const QString& name, QWidget& widget)
     {
         settle();
@@ -253,6 +278,7 @@ private:
         if (!widget.grab().save(path))
             throw Error("cannot write " + path);
         std::cout << path.toStdString() << '\n';
+        reportTightCells(name, widget);
     }
 
     void fail(const QString& name, const std::exception& failure)
