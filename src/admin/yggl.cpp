@@ -23,7 +23,7 @@ TygglForm::TygglForm(TvelmoraDMForm& dm, TygxxForm& editor, TbmglForm& departmen
             band("Panel2",
                  row({searchBox("Edit1", "输入员工信息查询：", searched, search).wide(200).hint(searched.join("、")),
                       button("BitBtn1", "查询", search)})),
-            editor.gridFor(m_list, {70, 70, 50, 90, 90, 70, 100, 70, 70, 70, 100, 100, 150}),
+            editor.gridFor(m_list, {70, 70, 50, 90, 90, 70, 100, 70, 70, 70, 120, 100, 130}),
         },
         QSize(1152, 560));
     allowMaximizing();

@@ -1,5 +1,7 @@
 #include "support/program.h"
 
+#include <QTableView>
+
 namespace velmora::test {
 
 using Staff = ProgramTest;
@@ -26,6 +28,9 @@ TEST_F(Staff, AnEmployeeIsStoredAndChangedUnderHisNumber)
     editor.click("BitBtn1");
     EXPECT_EQ(staff.rows("DBGrid1").first(),
               "001|王芳|女|13900001111||2024-03-15|杭州|本科|已婚|1990-05-02|11010119900502002X|沿江路1号|店长");
+    const auto& grid = staff.find<QTableView>("DBGrid1");
+    EXPECT_GT(grid.columnWidth(10), grid.fontMetrics().horizontalAdvance("11010119900502002X") + 4)
+        << "an identity number is squeezed";
 
     now = now.addDays(1);
     staff.doubleClickRow("DBGrid1", 0);
