@@ -365,11 +365,21 @@ private:
             if (!setUp)
                 return;
             grab("QPrintDialog", *setUp);
-            for (auto* button : setUp->findChildren<QPushButton*>()) {
-                if (button->text().startsWith("选项"))
-                    button->click();
-            }
+            const auto press = [setUp](const QString& caption) {
+                for (auto* button : setUp->findChildren<QPushButton*>()) {
+                    if (button->text().startsWith(caption))
+                        button->click();
+                }
+            };
+            press("选项");
             grab("QPrintDialog-options", *setUp);
+            QTimer::singleShot(100, [this] {
+                if (auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    grab("QPrintDialog-properties", *properties);
+                    properties->reject();
+                }
+            });
+            press("属性");
             setUp->reject();
         });
         previews().first().click("ToolButton10");
