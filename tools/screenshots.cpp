@@ -331,6 +331,10 @@ private:
         ui::setMessageAnswerer({});
         grabWhenShown("QMessageBox", static_cast<QMessageBox*>(nullptr));
         mainForm().click("ToolButton10");
+        walk({"N8", "SpeedButton2"});
+        grabWhenShown("QMessageBox-notice", static_cast<QMessageBox*>(nullptr));
+        front().click("SpeedButton7");
+        closeAllButTheMainWindow();
         ui::setMessageAnswerer([](const ui::Message&) { return true; });
 
         ui::setFileChooser({});
