@@ -300,7 +300,8 @@ private:
     static void chooseAPropertyWithMatches()
     {
         const Window desktop = mainForm();
-        for (int row = 0; row < 100 && desktop.rows("DBGrid2").isEmpty(); ++row)
+        const auto rows = std::min<qsizetype>(100, desktop.rows("DBGrid1").size());
+        for (int row = 0; row < rows && desktop.rows("DBGrid2").isEmpty(); ++row)
             desktop.clickRow("DBGrid1", row);
     }
 
