@@ -30,11 +30,9 @@ Content::Content(QString text, Kind kind)
 {
 }
 
-Content field(const QString& column, const QString& after)
+Content field(const QString& column)
 {
-    Content content(column, Content::Kind::Field);
-    content.after = after;
-    return content;
+    return {column, Content::Kind::Field};
 }
 
 Content sum(const QString& column)

@@ -29,11 +29,10 @@ struct Content {
 
     QString text; ///< The text itself, or the name of a column.
     Kind kind;
-    QString after = {}; ///< What follows a field's value, such as its unit.
 };
 
-/// A column of the band's row, and what follows its value.
-Content field(const QString& column, const QString& after = {});
+/// A column of the band's row.
+Content field(const QString& column);
 
 /// The total of a column over all rows of the report.
 Content sum(const QString& column);

@@ -121,8 +121,7 @@ void Report::paintBand(QPainter& painter, const Band& band, const std::optional<
         painter.drawRect(inUnits(frame));
     for (const Text& text : band.texts) {
         const bool isField = row && text.content.kind == Content::Kind::Field;
-        paintText(painter, text,
-                  isField ? row->text(text.content.text).simplified() + text.content.after : text.content.text);
+        paintText(painter, text, isField ? row->text(text.content.text).simplified() : text.content.text);
     }
     painter.translate(0, band.height * unitsPerMillimetre);
 }

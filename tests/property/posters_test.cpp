@@ -95,29 +95,4 @@ TEST_F(Posters, SetLongTextsSmallerSoThatNoneReachesItsNeighbour)
     }
 }
 
-TEST_F(Posters, PrintRealisticFiguresAndTheAgencyAtTheirFullSize)
-{
-    office.execute("update [用户信息] set [公司名称]='澄川房产经纪有限公司',[公司电话]='0571-86001234'");
-    office.addProperty("FC202403100001", {{"出售", true},
-                                          {"出售价格(万元)", 166.6},
-                                          {"建筑面积", 154.25},
-                                          {"房型", "小高层"},
-                                          {"楼层/层高", "12/18"},
-                                          {"户型结构", "4室2厅2卫1阳"}});
-    logIn();
-    open("N11").click("SpeedButton4");
-    printed();
-
-    const auto words = wordsOf(office.path("printed.pdf"));
-    const auto heightOf = [&](const QString& word) { return words.at(word).height(); };
-    for (const QString word : {"166.6", "154.25", "小高层", "12/18"})
-        EXPECT_NEAR(heightOf(word), heightOf("4室2厅2卫1阳"), 0.1) << word.toStdString();
-    EXPECT_NEAR(heightOf("澄川房产经纪有限公司"), heightOf("0571-86001234"), 0.1);
-    EXPECT_LT(words.at("166.6").right(), words.at("(万元)").left());
-    EXPECT_LT(words.at("154.25").right(), words.at("平米").left());
-    EXPECT_LT(words.at("小高层").right(), words.at("12/18").left());
-    EXPECT_LT(words.at("12/18").right(), words.at("精装修").left());
-    EXPECT_LT(words.at("澄川房产经纪有限公司").right(), words.at("0571-86001234").left());
-}
-
 } // namespace velmora::test
