@@ -151,7 +151,7 @@ private:
     /// Skips blanks, and then the token if it comes next.
     bool take(QStringView token)
     {
-        while (m_rest.startsWith(' '))
+        while (!m_rest.isEmpty() && m_rest.front().isSpace())
             m_rest = m_rest.sliced(1);
         if (!m_rest.startsWith(token, Qt::CaseInsensitive))
             return false;
