@@ -255,6 +255,10 @@ TEST_F(Filters, AreBuiltWithEachValueEscapedAndEachJoinGrouped)
     EXPECT_EQ(db::hasNoText("物业名称").text(), "[物业名称]='' or [物业名称] is null");
     EXPECT_TRUE(db::QuickSearchFilter({"物业名称"}, " \t\n").isEmpty());
 
+    EXPECT_EQ((db::Filter::fromText("[物业名称]='a or b'") & db::isSet("出租")).text(),
+              "[物业名称]='a or b' and [出租]<>0");
+    EXPECT_EQ((db::isSet("出租") & db::Filter::fromText("[出租]=0 OR[物业名称] is null")).text(),
+              "[出租]<>0 and ([出租]=0 OR[物业名称] is null)");
     EXPECT_THAT(listed(properties, (db::hasNoText("物业名称") & db::isSet("出租")).text()), ElementsAre("03"));
     EXPECT_THAT(listed(properties, (db::isSet("出租") & db::hasNoText("物业名称")).text()), ElementsAre("03"));
 }
