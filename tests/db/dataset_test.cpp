@@ -188,6 +188,8 @@ TEST_F(Datasets, GoBackWithTheTransactionThatFails)
     EXPECT_EQ(failing([] { throw Error("取消"); }), "取消");
     EXPECT_THAT(failing(duplicateKey), HasSubstr("UNIQUE"));
     EXPECT_THAT(failing([&] { office.execute("update [房源信息] set [无此字段]=1"); }), HasSubstr("无此字段"));
+    EXPECT_THAT(failing([&] { office.execute("delete from [房源信息]; delete from [临时配套设施]"); }),
+                HasSubstr("一次只能执行一条语句"));
 
     EXPECT_EQ(everything(office), before);
     EXPECT_THAT(cellsOf(list), ElementsAre("0|床", "0|床"));
