@@ -35,7 +35,7 @@ protected:
                          {"建筑面积", 200},
                          {"出租", false},
                          {"具体地址", "a*b[c]'d"}});
-        add("20240305", {{"物业名称", "花园*广场"}, {"建成年份", 2005}, {"建筑面积", db::Value()}, {"出租", false}});
+        add("20240305", {{"物业名称", "花园*广场𠀀"}, {"建成年份", 2005}, {"建筑面积", db::Value()}, {"出租", false}});
         for (const char* moment : {"2024-03-15 09:00:00", "2024-03-15 18:30:00", "2024-03-16 00:00:00"})
             office.addFollowUp({{"跟进时间", moment}, {"跟进人", moment}});
         properties.open();
@@ -73,6 +73,7 @@ TEST_F(Filters, CompareInTheTypeOfTheirColumnAndJoinAsInOrdinaryLogic)
         {"[物业名称] like '*COURT'", {"02"}},
         {"[物业名称] like 'garden court'", {"02"}},
         {"[物业名称] like '*[*]*'", {"05"}},
+        {"[物业名称] like '*[𠀀]'", {"05"}},
         {"[物业名称] like '*'", {"01", "02", "03", "05"}},
         {"[具体地址] like '*[[]c]''*'", {"04"}},
         {"[登记日期] like '*-05'", {"05"}},
@@ -127,6 +128,8 @@ TEST_F(Filters, RefuseWhatIsMalformedOrNoValueOfItsColumnAndLeaveTheListAsItWas)
         {"[物业名称] like 'a*b'", "筛选条件有误"},
         {"[物业名称] like '[ab]'", "筛选条件有误"},
         {"[物业名称] like '*['", "筛选条件有误"},
+        {"[物业名称] like '[𠀀'", "筛选条件有误"},
+        {"[物业名称] like '[" + QString(QChar(0xD840)) + "]*'", "筛选条件有误"},
         {"[建筑面积] like '*5*'", "筛选条件有误"},
         {"([出租]<>0", "筛选条件有误"},
         {"[出租]<>0)", "筛选条件有误"},
