@@ -21,16 +21,6 @@ namespace {
 
 const QString password = os::Settings::defaultDatabasePassword;
 
-std::string failureOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const Error& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
-
 /// The names, sizes and contents of the files in a folder.
 QStringList filesIn(const QString& folder)
 {

@@ -23,16 +23,6 @@ QStringList cellsOf(const db::Dataset& list)
     return rows;
 }
 
-std::string failureOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const Error& failure) {
-        return failure.what();
-    }
-    return "no failure";
-}
-
 /// Every table of the data file, row by row.
 QStringList everything(Office& office)
 {

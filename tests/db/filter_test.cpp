@@ -159,12 +159,7 @@ TEST_F(Filters, RefuseWhatIsMalformedOrNoValueOfItsColumnAndLeaveTheListAsItWas)
     properties.setCurrentRow(1);
     for (const auto& [filter, reason] : cases) {
         SCOPED_TRACE(filter.toStdString());
-        try {
-            properties.setFilter(db::Filter::fromText(filter));
-            ADD_FAILURE() << "accepted";
-        } catch (const Error& failure) {
-            EXPECT_THAT(failure.message().toStdString(), HasSubstr(reason));
-        }
+        EXPECT_THAT(failureOf([&] { properties.setFilter(db::Filter::fromText(filter)); }), HasSubstr(reason));
         EXPECT_EQ(properties.filter().text(), rented.text());
         EXPECT_THAT(properties.rows().texts("登记日期"), ElementsAre("2024-03-01", "2024-03-03"));
         EXPECT_EQ(properties.currentRow(), 1);
