@@ -35,7 +35,7 @@ void CopyWindow::present()
 void CopyWindow::run()
 {
     fields().requireInput();
-    const QString path = QDir(m_folder.path()).absoluteFilePath(m_path->trimmed());
+    const QString path = QDir::cleanPath(QDir(m_folder.path()).absoluteFilePath(m_path->trimmed()));
     try {
         copy(path);
     } catch (const Error& failure) {

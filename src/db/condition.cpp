@@ -33,7 +33,7 @@ unsigned char lower(unsigned char byte)
 std::strong_ordering compare(std::string_view cell, std::string_view text)
 {
     for (size_t i = 0, common = std::min(cell.size(), text.size()); i < common; ++i) {
-        if (const auto order = lower(cell[i]) <=> static_cast<unsigned char>(text[i]); order != 0)
+        if (const auto order = lower(cell[i]) <=> static_cast<unsigned char>(text[i]); std::is_neq(order))
             return order;
     }
     return cell.size() <=> text.size();
@@ -41,7 +41,7 @@ std::strong_ordering compare(std::string_view cell, std::string_view text)
 
 bool same(std::string_view cell, std::string_view text)
 {
-    return cell.size() == text.size() && (cell == text || compare(cell, text) == 0);
+    return cell.size() == text.size() && (cell == text || std::is_eq(compare(cell, text)));
 }
 
 bool holds(std::string_view cell, std::string_view text)
@@ -94,13 +94,13 @@ void narrowByText(RowList& rows, const Condition& condition, const Column& cells
     case NotEqual:
         return keep([=](auto cell) { return !same(cell, text); });
     case Less:
-        return keep([=](auto cell) { return compare(cell, text) < 0; });
+        return keep([=](auto cell) { return std::is_lt(compare(cell, text)); });
     case LessOrEqual:
-        return keep([=](auto cell) { return compare(cell, text) <= 0; });
+        return keep([=](auto cell) { return std::is_lteq(compare(cell, text)); });
     case Greater:
-        return keep([=](auto cell) { return compare(cell, text) > 0; });
+        return keep([=](auto cell) { return std::is_gt(compare(cell, text)); });
     case GreaterOrEqual:
-        return keep([=](auto cell) { return compare(cell, text) >= 0; });
+        return keep([=](auto cell) { return std::is_gteq(compare(cell, text)); });
     case StartsWith:
         return keep([=](auto cell) { return same(cell.substr(0, text.size()), text); });
     case EndsWith:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/rows.h"
+#include "db/statement.h"
 
 #include <QObject>
 
@@ -31,6 +31,9 @@ public:
 
     /// Runs an insert, update or delete, and returns how many rows it changed.
     int execute(const QString& sql, const Values& parameters = {});
+
+    /// A statement to run many times with other values, as a long import does.
+    Statement prepare(const QString& sql) { return {engine(), sql}; }
 
     /// Runs several statements without parameters.
     void executeScript(const QByteArray& script);

@@ -51,7 +51,7 @@ void Statement::Finalizer::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Statement::Statement(sqlite3* engine, const QString& sql, const Values& parameters)
+Statement::Statement(sqlite3* engine, const QString& sql)
     : m_engine(engine)
 {
     sqlite3_stmt* statement = nullptr;
@@ -65,17 +65,29 @@ Statement::Statement(sqlite3* engine, const QString& sql, const Values& paramete
     // The engine would ignore whatever follows the first statement.
     if (!QByteArrayView(rest, text.constEnd()).trimmed().isEmpty())
         throw Error("数据库操作失败：一次只能执行一条语句。");
+}
 
+Statement::Statement(sqlite3* engine, const QString& sql, const Values& parameters)
+    : Statement(engine, sql)
+{
+    bind(parameters);
+}
+
+void Statement::bind(const Values& parameters)
+{
+    sqlite3_stmt* statement = m_statement.get();
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     for (int position = 1; position <= sqlite3_bind_parameter_count(statement); ++position) {
         const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, position)).mid(1);
         const auto found = parameters.find(name);
         if (found == parameters.end())
             throw Error("参数“" + name + "”没有值。");
-        bind(position, found->second);
+        bindOne(position, found->second);
     }
 }
 
-void Statement::bind(int position, const Value& value)
+void Statement::bindOne(int position, const Value& value)
 {
     sqlite3_stmt* statement = m_statement.get();
     int result = SQLITE_OK;
@@ -99,6 +111,7 @@ Columns Statement::run()
         appendRow(columns);
     if (result != SQLITE_DONE)
         failWithEngineError(m_engine);
+    sqlite3_reset(m_statement.get());
     for (Column& column : columns)
         column.squeeze();
     return columns;

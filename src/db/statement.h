@@ -12,11 +12,16 @@ namespace velmora::db {
 /// Reports the last failure of the engine, in words that a user can act on.
 [[noreturn]] void failWithEngineError(sqlite3* engine);
 
-/// One SQL statement with its parameters bound, ready to run once.
+/// One SQL statement, prepared once, that runs once for every set of values bound to it.
 class Statement {
 public:
-    /// Throws if a parameter of the statement has no value. Values without a parameter are ignored.
+    Statement(sqlite3* engine, const QString& sql);
+
+    /// Prepares the statement and binds its parameters.
     Statement(sqlite3* engine, const QString& sql, const Values& parameters);
+
+    /// Gives every parameter its value for the next run. Throws if a parameter has none; other values are ignored.
+    void bind(const Values& parameters);
 
     /// Runs the statement to its end, and returns whatever rows it gave.
     Columns run();
@@ -26,7 +31,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    void bind(int position, const Value& value);
+    void bindOne(int position, const Value& value);
     Columns emptyColumns() const;
     void appendRow(Columns& columns) const;
 

@@ -8,7 +8,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace velmora {
 
@@ -26,13 +28,28 @@ QRadioButton* radioButton(const QString& name, const QString& caption)
     return button;
 }
 
-/// However long its text, it leaves the window as wide as it is.
-QLabel* valueLabel(const QString& name)
-{
-    QLabel* value = &label({}, name, Tone::Value);
-    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return value;
-}
+/// However long its text, it leaves the window as wide as it is: what does not fit ends in "…", and shows whole in
+/// the tooltip. text() keeps all of it.
+class ValueLabel final : public QLabel {
+public:
+    explicit ValueLabel(const QString& name)
+    {
+        setObjectName(name);
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setTone(*this, Tone::Value);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QRect room = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+        setToolTip(shown == text() ? QString() : text());
+        QPainter painter(this);
+        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    }
+};
 
 TextBox& line(const QString& name, const QString& column, const QString& parameter)
 {
@@ -74,9 +91,9 @@ Item TqyxxForm::heading()
 {
     m_sale = radioButton("RadioButton1", saleDeal);
     m_letting = radioButton("RadioButton2", lettingDeal);
-    m_propertyNumber = valueLabel("Label28");
-    m_propertyName = valueLabel("Label29");
-    m_owner = valueLabel("Label30");
+    m_propertyNumber = new ValueLabel("Label28");
+    m_propertyName = new ValueLabel("Label29");
+    m_owner = new ValueLabel("Label30");
     return row({group({}, {}, row({m_sale, m_letting})), gap(), "房源编号：", grow(m_propertyNumber, 2), "房业名称：",
                 grow(m_propertyName, 3), "业主姓名：", grow(m_owner, 2)});
 }

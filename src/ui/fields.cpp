@@ -5,6 +5,7 @@
 #include "ui/buttons.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace velmora::ui {
 
@@ -97,12 +98,21 @@ double TextBox::number()
 
 db::Decimal TextBox::amount()
 {
-    if (number() < 0)
+    if (const auto exact = db::Decimal::read(text()); exact && *exact >= 0)
+        return *exact;
+    // What cannot be held exactly may still be written as a number, and deserves to be called one.
+    static const QRegularExpression written(R"(^\s*(-?)0*(\d*)(?:\.(\d*))?\s*$)");
+    static const QRegularExpression anyDigit("[0-9]");
+    static const QRegularExpression significant("[1-9]");
+    constexpr qsizetype exactDigits = 15;
+    const QRegularExpressionMatch digits = written.match(text());
+    if (!digits.hasMatch() || !text().contains(anyDigit))
+        refuse(*this, title() + "必须是有效的数字！");
+    if (!digits.captured(1).isEmpty() && text().contains(significant))
         refuse(*this, title() + "不能为负数！");
-    const auto exact = db::Decimal::read(text());
-    if (!exact)
-        refuse(*this, title() + "的位数太多，无法精确保存！");
-    return *exact;
+    if (digits.captured(2).size() > exactDigits)
+        refuse(*this, title() + "太大，无法精确保存！");
+    refuse(*this, title() + "的位数太多，无法精确保存！");
 }
 
 void TextBox::load(const db::Value& stored)

@@ -66,16 +66,28 @@ TEST_F(Maintenance, ANewOfficeIsSetUpBackedUpClearedRestoredAndCompacted)
 
     open("N27").click("BitBtn1");
     enterCompany("乐家房产");
+    const QStringList filters{"CheckBox2", "CheckBox5", "Edit1", "Edit2"};
+    const auto filterTheDesktop = [&] {
+        desktop.fill({{"CheckBox2", "1"}, {"CheckBox5", "0"}, {"Edit1", "翠湖"}, {"Edit2", "7"}});
+    };
+    filterTheDesktop();
     open("N30").click("BitBtn1");
     EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_EQ(desktop.layout("DBGrid1").size(), 14);
+    EXPECT_THAT(desktop.texts(filters), ElementsAre("0", "1", "", "30"));
 
-    desktop.fill({{"CheckBox2", "1"}, {"Edit1", "翠湖"}});
+    filterTheDesktop();
     const Window restore = open("N28");
+    restore.click("BitBtn2");
+    EXPECT_EQ(restore.text("Edit1"), office.folder().backupFolder());
     fileToChoose = backup;
     restore.click("BitBtn2");
+    EXPECT_EQ(restore.text("Edit1"), backup);
+    EXPECT_EQ(fileRequests.last().folder, office.folder().backupFolder());
+    EXPECT_EQ(fileRequests.last().filter, "*.clb (*.clb)");
     restore.click("BitBtn1");
     EXPECT_THAT(listed(), ElementsAre(second, first));
-    EXPECT_THAT(desktop.texts({"CheckBox2", "Edit1"}), ElementsAre("0", ""));
+    EXPECT_THAT(desktop.texts(filters), ElementsAre("0", "1", "", "30"));
     EXPECT_THAT(desktop.caption(), Holds("安居房产"));
 
     open("N29").click("BitBtn1");
@@ -94,13 +106,13 @@ TEST_F(Maintenance, BackupRefusesAnEmptyOrMissingFolderAndGoesIntoThePickedOne)
     const Window window = open("N27");
     window.type("Edit1", "  ");
     window.click("BitBtn1");
-    window.type("Edit1", office.path("missing"));
+    window.type("Edit1", office.path("missing/"));
     window.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(error("备份路径不能为空！"), IsErrorWith(office.path("missing/pellin.clb"))));
 
     window.click("BitBtn2");
     front().click("BitBtn2");
-    EXPECT_EQ(window.text("Edit1"), office.path("missing"));
+    EXPECT_EQ(window.text("Edit1"), office.path("missing/"));
 
     window.click("BitBtn2");
     auto& tree = front().find<QTreeView>("ShellTreeView1");
@@ -195,6 +207,14 @@ TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
         {"N29", compactionFailed},
         {"N30", IsErrorWith("磁盘")},
     };
+    const auto business = [this] {
+        QStringList counts;
+        for (const QString& table : businessTables)
+            counts << QString::number(office.count(table));
+        return counts.join('|');
+    };
+    const QString rows = business();
+    const QByteArray earlier = readFile(backup);
     const Window desktop = logIn();
     for (const auto& [entry, message] : cases) {
         SCOPED_TRACE(entry.toStdString());
@@ -207,6 +227,9 @@ TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
         }
         EXPECT_THAT(messages(), ElementsAre(message));
         EXPECT_FALSE(window("ysgcForm").isOpen());
+        EXPECT_TRUE(dialog.isOpen());
+        EXPECT_EQ(business(), rows);
+        EXPECT_TRUE(readFile(backup) == earlier);
         dialog.close();
         desktop.clickRow("DBGrid1", 1);
         EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
@@ -242,6 +265,8 @@ TEST_F(Maintenance, CleanUpEmptiesTheSixTablesTogetherAndNoOther)
 
 TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfItsRows)
 {
+    const QDir dataFolder = QFileInfo(data).dir();
+    writeFile(dataFolder.filePath("pellin1.cld"), "left by a compaction that failed");
     office.addFollowUp({{"跟进内容", QString(500'000, 'x')}});
     office.execute("delete from [房源跟进]");
     for (const QString number : {"03", "01", "02"})
@@ -257,6 +282,7 @@ TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfI
     EXPECT_LT(QFileInfo(data).size(), size - 400'000);
     EXPECT_EQ(QFile::permissions(data), permissions);
     EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("03|NULL", "01|NULL", "02|NULL"));
+    EXPECT_THAT(dataFolder.entryList(QDir::Files), ElementsAre("pellin.cld"));
 }
 
 } // namespace velmora::test

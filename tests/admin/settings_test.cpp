@@ -20,6 +20,13 @@ TEST_F(BasicSettings, TheCompanyIsStoredTrimmedAndShownAtOnce)
     EXPECT_THAT(office.rows("select * from [用户信息]"), ElementsAre("安居房产|86001234|a@example.com||沿江路1号"));
     EXPECT_EQ(desktop.caption(), "澄川房产中介管理系统6.0版     用户名称：安居房产");
     EXPECT_EQ(desktop.text("StatusPanel2"), " 本软件使用单位：安居房产");
+
+    office.execute("create trigger jam before update on [用户信息] begin select raise(abort, 'jammed'); end");
+    open("N23").type("Edit1", "乐家房产");
+    editor.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("数据库操作失败：jammed")));
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(desktop.text("StatusPanel2"), " 本软件使用单位：安居房产");
 }
 
 TEST_F(BasicSettings, EachNodeOfTheTreeEditsItsOwnLookupTable)

@@ -52,8 +52,9 @@ TEST_F(ConfidentialData, IsInNoListAndNoViewWithoutTheRight)
     }
     for (const char* entry : {"N8", "N12"}) {
         const Window list = open(entry);
+        EXPECT_THAT(list.rows("DBGrid2"), SizeIs(1)) << entry;
         list.click("N2");
-        EXPECT_THAT(messages(), ElementsAre(error("对不起，您无权进行保密信息操作！")));
+        EXPECT_THAT(messages(), ElementsAre(error("对不起，您无权进行保密信息操作！"))) << entry;
         list.close();
     }
 }
@@ -84,6 +85,36 @@ TEST_F(ConfidentialData, OfACustomerIsNeitherSeenNorLostWhenHeIsModified)
     editor.click("Edit20");
     editor.press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_THAT(everythingIn(editor), Not(Holds("密"))) << "undoing in a new customer brings the last one back";
+}
+
+using CustomerRights = ProgramTest;
+
+TEST_F(CustomerRights, EachFunctionGuardsEveryEntryToItsWindow)
+{
+    const struct {
+        QString function, group;
+        QStringList entries;
+    } functions[] = {
+        {"客户管理", "fcOutlookBar1fcShapeBtn2", {"N12", "fcOutlookBar1OutlookList2Items0"}},
+        {"新增客户", {}, {"ToolButton2"}},
+        {"客户跟进", "fcOutlookBar1fcShapeBtn2", {"N14", "fcOutlookBar1OutlookList2Items2"}},
+        {"来电记录", "fcOutlookBar1fcShapeBtn2", {"N15", "fcOutlookBar1OutlookList2Items3"}},
+        {"客源查询", "fcOutlookBar1fcShapeBtn3", {"N17", "fcOutlookBar1OutlookList3Items1"}},
+    };
+    QStringList refused;
+    for (const auto& guard : functions)
+        refused << guard.function;
+    office.addOperator("小张", refused);
+    const Window desktop = logIn("小张");
+
+    for (const auto& guard : functions) {
+        if (!guard.group.isEmpty())
+            desktop.click(guard.group);
+        for (const QString& entry : guard.entries) {
+            EXPECT_EQ(open(entry).name(), "mainForm") << entry.toStdString();
+            EXPECT_THAT(messages(), ElementsAre(error("对不起，您无权进行" + guard.function + "操作！")));
+        }
+    }
 }
 
 } // namespace velmora::test

@@ -128,6 +128,67 @@ TEST_F(CustomerEditor, CopiesHisWishesIntoHisOwnFollowUps)
     EXPECT_THAT(office.rows("select [出租],[出售] from [房源跟进] order by [编号]"), ElementsAre("0|1", "1|0"));
 }
 
+TEST_F(CustomerEditor, StoresAChangeTogetherWithTheFlagsOfHisFollowUpsOrNotAtAll)
+{
+    const QString stored = "select [租购状态] from [客户信息] union all select [出租]||[出售] from [房源跟进]";
+    office.addCustomer("KH202403140001");
+    office.addFollowUp({{"客户编号", "KH202403140001"}});
+    office.execute("create trigger jam before update on [房源跟进] begin select raise(abort,'卡住'); end");
+    logIn();
+    const Window editor = modify();
+    editor.fill({{"CheckBox1", "0"}, {"CheckBox2", "1"}});
+
+    editor.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("数据库操作失败：卡住")));
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_THAT(office.rows(stored), ElementsAre("求租", "10"));
+
+    office.execute("drop trigger jam");
+    editor.click("BitBtn1");
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_THAT(office.rows(stored), ElementsAre("求购", "01"));
+}
+
+TEST_F(CustomerEditor, ClosesOnceTheRowIsStoredEvenIfTheListsCannotBeReloaded)
+{
+    office.addOperator("小张");
+    office.addCustomer("KH202403140001");
+    logIn("小张");
+    const Window list = open("N12");
+    list.click("SpeedButton1");
+    const Window editor = front();
+    pickEmployee(editor, "王芳");
+    editor.fill({{"CheckBox1", "1"}, {"Edit19", "孙丽"}, {"Edit21", "13700004444"}, {"Edit22", "文化路2号"}});
+    office.execute("drop table [工作人员操作权限]"); // Asked before the details of a customer are shown.
+
+    editor.click("BitBtn1");
+
+    EXPECT_THAT(messages(), SizeIs(1));
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_THAT(office.rows("select [客户编号] from [客户信息] where [客户姓名]='孙丽'"),
+                ElementsAre("KH202403150001"));
+}
+
+TEST_F(CustomerEditor, FacilityPickersTickWholeNames)
+{
+    office.insert("配套设施", {{"名称", "车"}});
+    office.addCustomer("KH202403140001", {{"基础设施", "宽带;燃气;"}, {"配套设施", "停车场;空调;"}});
+    logIn();
+    const Window editor = modify();
+
+    editor.click("SpeedButton3");
+    EXPECT_EQ(front().caption(), "配套设施");
+    EXPECT_THAT(front().rows("DBGrid1").filter("1|"), ElementsAre("1|空调", "1|停车场"));
+    front().click("BitBtn2");
+    EXPECT_EQ(editor.text("Edit12"), "空调;停车场;");
+
+    editor.doubleClick("Edit11");
+    EXPECT_EQ(front().caption(), "基础设施");
+    EXPECT_THAT(front().rows("DBGrid1"), ElementsAre("1|燃气", "0|暖气", "0|有线", "1|宽带"));
+    front().click("BitBtn3");
+    EXPECT_EQ(editor.text("Edit11"), "宽带;燃气;");
+}
+
 TEST_F(CustomerEditor, ANewCustomerIsMatchedFoundFollowedUpPrintedChangedAndDeleted)
 {
     const QString number = "KH202403150001";

@@ -160,4 +160,39 @@ TEST_F(CustomerLists, AFollowUpCarriesTheCustomersNumberAndWishes)
     EXPECT_THAT(messages(), ElementsAre(notice("请先选择客户！")));
 }
 
+TEST_F(CustomerLists, ThePickerFindsAnyCustomerByHisSixColumnsAndHandsHimToTheContract)
+{
+    office.addProperty("FC202403010001");
+    office.execute("update [客户信息] set [联系手机]='13911112222',[联系地址]='花园路' where [客户姓名]='乙'");
+    open("N9").click("SpeedButton1");
+    const Window contract = front();
+    contract.click("SpeedButton1");
+    const Window picker = front();
+    EXPECT_EQ(picker.layout("DBGrid1").join(' '),
+              "客户编号:90 当前状态:64 客户姓名:64 登记日期:64 置业顾问:64 联系电话:80");
+
+    for (const auto& [search, found] :
+         Inputs{{"1111", "乙"}, {"花园", "乙"}, {"芳", "甲乙丙"}, {"O'[*", ""}, {" ", "甲乙丙"}}) {
+        picker.type("Edit1", search);
+        EXPECT_EQ(listed(picker), found) << search.toStdString();
+    }
+    picker.type("Edit1", "没有这个");
+    picker.click("BitBtn1");
+    EXPECT_TRUE(picker.isOpen());
+
+    picker.type("Edit1", "1111");
+    picker.click("BitBtn1");
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_THAT(contract.texts({"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"}),
+                ElementsAre("KH202403150002", "乙", "13911112222", "86005678", "花园路"));
+    EXPECT_FALSE(contract.find("Edit1").isEnabled());
+
+    contract.click("SpeedButton1");
+    EXPECT_EQ(picker.text("Edit1"), "");
+    EXPECT_EQ(listed(picker), "甲乙丙");
+    picker.type("Edit1", "甲");
+    picker.click("BitBtn2");
+    EXPECT_EQ(contract.text("Edit2"), "乙");
+}
+
 } // namespace velmora::test

@@ -43,6 +43,9 @@ TEST_F(Commissions, AgreeWithASumDoneByHandFromTheSigningToTheChart)
     const Window detail = open("N19");
     EXPECT_THAT(detail.column("DBGrid1", "分成金额"),
                 testing::UnorderedElementsAre("1440.02", "864.02", "576.01", "100"));
+    // The fractions are the numbers nearest to those written, without a residue.
+    EXPECT_THAT(office.rows("select [分成比例] from [签约提成] where [分成比例] in (0.5, 0.3, 0.2)"),
+                ElementsAre("0.5", "0.3", "0.2"));
     detail.click("SpeedButton2");
     EXPECT_THAT(printed(), ElementsAre(Holds("汇总栏： ----------------- 58600.9 8740.15 -------- 2980.05")));
     detail.close();

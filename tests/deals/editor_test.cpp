@@ -44,6 +44,18 @@ TEST_F(ContractEditor, NumbersAndDatesASaleByTheDayOfItsSave)
                 ElementsAre("KH202403010008|出售|2024-03-01|2024-03-01"));
 }
 
+TEST_F(ContractEditor, ShowsALongNameCutShortAndStoresItWhole)
+{
+    const QString name = "绿地香树花城国际公寓二期东区三号楼";
+    office.execute("update [房源信息] set [物业名称]=:name", {{"name", name}});
+    const Window editor = startSigning();
+    editor.widget().grab();
+    EXPECT_EQ(editor.find("Label29").toolTip(), name);
+    EXPECT_EQ(editor.find("Label30").toolTip(), "");
+    save(editor);
+    EXPECT_THAT(office.rows("select [物业名称] from [签约信息]"), ElementsAre(name));
+}
+
 TEST_F(ContractEditor, OpensOnlyWhereTheStateAndTheNumbersAllow)
 {
     office.addProperty("FC202403010002", {{"当前状态", "已经失效"}});
@@ -87,6 +99,7 @@ TEST_F(ContractEditor, RefusesBadInputAtTheSave)
         {"Edit3", " ", "联系手机和联系电话不能都为空！"},
         {"Edit6", " ", "联系地址不能为空！"},
         {"Edit8", "-1", "交易价格不能为负数！"},
+        {"Edit8", "12345678901234567", "交易价格太大，无法精确保存！"},
         {"Edit9", "1.2.3", "客户佣金必须是有效的数字！"},
         {"Edit9", "10000000000000", "客户佣金太大，无法精确保存！"},
         {"Edit10", "0.1234567890123456", "业主佣金的位数太多，无法精确保存！"},
@@ -139,10 +152,31 @@ TEST_F(ContractEditor, StoresNothingOfAFailedSaveAndKeepsItsInputs)
                 ElementsAre("正常状态", "正常"));
     EXPECT_THAT(window("cjglForm").column("DBGrid1", "当前状态"), ElementsAre("正常状态"));
     EXPECT_THAT(editor.rows("DBGrid1"), ElementsAre("1|王芳|60|60|开发分成", "2|李强|40|40|开发分成"));
+    EXPECT_THAT(editor.texts({"ComboBox1", "Edit1", "Edit2", "Edit9", "Edit11", "Edit12", "Edit13"}),
+                ElementsAre("已登记客户", "KH202403020001", "刘洋", "1000", "1000.00", "10", "100.00"));
+    EXPECT_FALSE(editor.find("Edit1").isEnabled());
 
     office.execute("drop trigger fault");
     save(editor);
     EXPECT_THAT(office.rows("select [员工编号],[分成金额] from [签约提成]"), ElementsAre("王芳|60", "李强|40"));
+}
+
+TEST_F(ContractEditor, StoresNothingOfAFailedAmendment)
+{
+    addContract("KH202403100001");
+    addShare("KH202403100001", "王芳", {{"分成比例", 0.6}, {"分成金额", 60}});
+    addShare("KH202403100001", "李强", {{"分成比例", 0.4}, {"分成金额", 40}});
+    const auto stored
+        = [&] { return office.rows("select * from [签约信息]") + office.rows("select * from [签约提成]"); };
+    const QStringList before = stored();
+    office.execute("create trigger fault before insert on [签约提成] when new.[员工编号]='李强'"
+                   " begin select raise(abort, 'full'); end");
+    const Window editor = startAmending();
+    editor.type("Edit12", "20");
+    editor.click("BitBtn4");
+    EXPECT_THAT(messages(), ElementsAre(question("确定签约保存吗？"), error("数据库操作失败：full")));
+    EXPECT_EQ(stored(), before);
+    EXPECT_THAT(editor.rows("DBGrid1"), ElementsAre("1|王芳|60|120|开发分成", "2|李强|40|80|开发分成"));
 }
 
 TEST_F(ContractEditor, KeepsTheCustomerTypeInStepWithTheLockedNumber)
@@ -195,6 +229,32 @@ TEST_F(ContractEditor, KeepsTheSplitWithinAHundredPercent)
     EXPECT_EQ(editor.text("GroupBox3"), "提成总额为[2000.00元]由以下员工分享");
     editor.click("BitBtn1");
     EXPECT_EQ(front().text("Edit2"), "33.3");
+}
+
+TEST_F(ContractEditor, RefusesABadShareInItsOwnBox)
+{
+    const Window editor = startSigning();
+    editor.fill({{"Edit9", "1000"}, {"Edit12", "10"}});
+    editor.doubleClickRow("DBGrid1", 0);
+    const Window share = front();
+    const std::pair<QString, QString> cases[]{
+        {"3..", "分成比例必须是有效的数字！"},
+        {"1e2", "分成比例必须是有效的数字！"},
+        {"-5", "分成比例不能为负数！"},
+        {"123456789012345678", "分成比例太大，无法精确保存！"},
+        {"0.1234567890123456", "分成比例的位数太多，无法精确保存！"},
+    };
+    for (const auto& [input, message] : cases) {
+        share.paste("Edit2", input);
+        share.click("BitBtn1");
+        EXPECT_THAT(messages(), ElementsAre(error(message))) << input.toStdString();
+        EXPECT_EQ(share.focused(), "Edit2");
+        share.find("BitBtn2").setFocus(); // Leaving the box says nothing more.
+        settle();
+        EXPECT_THAT(messages(), IsEmpty());
+    }
+    share.click("BitBtn2");
+    EXPECT_THAT(editor.rows("DBGrid1"), ElementsAre("1|王芳|100|100|开发分成"));
 }
 
 TEST_F(ContractEditor, RefusesTheNegativeShareThatRoundedSharesLeave)

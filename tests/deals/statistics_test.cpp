@@ -68,4 +68,18 @@ TEST_F(Statistics, DrawOneBarOfItsOwnColourForEachRowWhateverItsLabel)
     EXPECT_THAT(barsDrawn(statistics), IsEmpty());
 }
 
+TEST_F(Statistics, ShowTheTurnoverWithoutABinaryResidue)
+{
+    addContract("KH202403150001", {{"佣金总额", 0.1}});
+    addContract("KH202403150002", {{"佣金总额", 0.2}});
+    addContract("KH202403010001", {{"佣金总额", 1000.1}});
+    addContract("KH202403020001", {{"佣金总额", 2000.2}});
+    logIn();
+    const Window statistics = open("N20");
+    statistics.choose("TreeView1", "日营业额");
+    EXPECT_THAT(statistics.rows("DBGrid1"), ElementsAre("2024-03-01|1000.1", "2024-03-02|2000.2", "2024-03-15|0.3"));
+    statistics.choose("TreeView1", "月营业额");
+    EXPECT_THAT(statistics.rows("DBGrid1"), ElementsAre("2024-03|3000.6"));
+}
+
 } // namespace velmora::test

@@ -174,7 +174,13 @@ TEST_F(PropertyEditor, IssuesNoNumberAfterTheLastOfTheDay)
 
 TEST_F(PropertyEditor, SavingWithoutAChangeKeepsEveryColumnEvenThoseThatLeftTheirLists)
 {
-    office.addProperty("FC202401020001", {{"所处区域", "老城区"},
+    office.addProperty("FC202401020001", {{"房产来源", "电视广告"},
+                                          {"当前状态", "暂缓出售"},
+                                          {"物业用途", "粮仓"},
+                                          {"物业类别", "小产权"},
+                                          {"装修程度", "半装修"},
+                                          {"所处区域", "老城区"},
+                                          {"房型", "四合院"},
                                           {"户型结构", "12室3厅2卫1阳"},
                                           {"房间数量", 12},
                                           {"出租价格", 1000000},
@@ -185,8 +191,11 @@ TEST_F(PropertyEditor, SavingWithoutAChangeKeepsEveryColumnEvenThoseThatLeftThei
     logIn();
 
     const Window editor = modify();
-    EXPECT_THAT(editor.texts({"ComboBox6", "Edit6", "Edit7", "Edit8", "Edit9", "Edit15"}),
-                ElementsAre("", "12", "3", "2", "1", "1000000"));
+    EXPECT_THAT(
+        editor.texts({"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7"}),
+        Each(""));
+    EXPECT_THAT(editor.texts({"Edit6", "Edit7", "Edit8", "Edit9", "Edit15"}),
+                ElementsAre("12", "3", "2", "1", "1000000"));
     editor.click("BitBtn1");
 
     EXPECT_FALSE(editor.isOpen());

@@ -94,9 +94,12 @@ TEST_F(FollowUps, TheEditorRefusesMissingInputAndATimeThatIsNone)
     open("N10").click("SpeedButton4");
     const Window editor = front();
     const auto expectRefusal = [&](const QString& box, const QString& message) {
+        const QString typed = editor.text(box);
         editor.click("BitBtn1");
         EXPECT_THAT(messages(), ElementsAre(error(message)));
         EXPECT_EQ(editor.focused(), box);
+        EXPECT_EQ(editor.text(box), typed);
+        EXPECT_TRUE(editor.isOpen());
     };
 
     expectRefusal("Edit2", "跟进员工不能为空！");

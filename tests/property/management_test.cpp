@@ -66,6 +66,36 @@ TEST_F(PropertyManagement, EachWayOfNarrowingReplacesTheLastAndReopeningForgetsT
     EXPECT_THAT(list.texts({"Edit1", "CheckBox1", "CheckBox3", "CheckBox5"}), ElementsAre("", "0", "0", "1"));
 }
 
+TEST_F(PropertyManagement, ADayCountThatIsNoneKeepsTheBoxesBeforeItAndTheDetails)
+{
+    const struct {
+        QString days, message;
+    } cases[] = {
+        {"99999999999", "天数必须是有效的整数！"},
+        {"1000000", "天数超出了有效的日期范围！"},
+    };
+    logIn();
+    const Window list = open("N8");
+    list.click("CheckBox4");
+    list.click("CheckBox2");
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.days.toStdString());
+        list.paste("Edit2", bad.days);
+        list.click("CheckBox3");
+        EXPECT_THAT(messages(), ElementsAre(error(bad.message)));
+        EXPECT_EQ(list.focused(), "Edit2");
+        EXPECT_EQ(list.text("Edit2"), bad.days);
+        EXPECT_THAT(listed(), ElementsAre("售"));
+        EXPECT_EQ(list.text("Edit10"), "售");
+        list.click("CheckBox3");
+        messages();
+    }
+    list.type("Edit2", "");
+    list.click("CheckBox1");
+    EXPECT_EQ(list.text("Edit2"), "0");
+    EXPECT_THAT(listed(), ElementsAre("租"));
+}
+
 TEST_F(PropertyManagement, DetailsFollowAClickWhileTheButtonsFollowTheCurrentRow)
 {
     logIn();

@@ -103,6 +103,16 @@ TEST_F(Photos, AnUnreadableOneIsReportedAndLeavesThePreviewAlone)
                     ElementsAre(error("无法显示图片 " + office.path(name) + "\n文件已损坏、太大，或者不是图片。")));
         EXPECT_EQ(previewed(), QSize(40, 30));
     }
+
+    // The picture in the preview was fine when it was read, and is damaged now.
+    const QString good = editor.text("Edit23");
+    const auto damaged = error("无法显示图片 " + good + "\n文件已损坏、太大，或者不是图片。");
+    writeFile(good, "合同");
+    editor.click("SpeedButton5");
+    editor.doubleClick("Image1");
+    EXPECT_THAT(messages(), ElementsAre(damaged, damaged));
+    EXPECT_EQ(front().name(), "fyxxForm");
+    EXPECT_EQ(previewed(), QSize(40, 30));
 }
 
 } // namespace velmora::test

@@ -41,13 +41,26 @@ TEST_F(PropertyWalk, FromRegistrationToDeletion)
     EXPECT_THAT(printed(), ElementsAre(AllOf(Holds(number), Not(Holds("滨江花园")))));
     list.close();
 
-    for (const char* entry : {"N8", "N16", "N11", "N10"}) {
-        const Window any = open(entry);
+    const Window desktop = mainForm();
+    for (const char* entry : {"", "N8", "N9", "N16", "N11", "N10"}) {
+        const Window any = *entry ? open(entry) : desktop;
         any.type("Edit1", "李强");
         any.press(Qt::Key_Return);
         EXPECT_THAT(any.column("DBGrid1", "房源编号"), ElementsAre(number)) << entry;
+        if (*entry)
+            any.close();
+    }
+    for (const auto& [entry, button] : {std::pair{"N9", "SpeedButton13"}, {"N10", "SpeedButton13"}}) {
+        const Window any = open(entry);
+        any.click(button);
+        front().type("Edit3", "3000");
+        front().click("BitBtn1");
+        EXPECT_THAT(any.column("DBGrid1", "房源编号"), ElementsAre(number)) << entry;
         any.close();
     }
+    open("N38").type("Edit3", "3000");
+    front().click("BitBtn1");
+    EXPECT_THAT(desktop.column("DBGrid1", "房源编号"), ElementsAre(number));
 
     const Window desk = open("N10");
     desk.click("SpeedButton4");
