@@ -4,6 +4,8 @@
 #include "shell/velmoraDM.h"
 #include "support/office.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gmock/gmock.h>
 
 namespace velmora::test {
@@ -49,6 +51,7 @@ protected:
     Office office;
     db::Connection& connection = office.connection();
     db::Dataset list{connection, facilities};
+    QAbstractItemModelTester modelTester{&list, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(Datasets, BindNamedParametersAndTypeEachColumnAsItsTableDeclaresIt)
