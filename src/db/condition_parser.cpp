@@ -108,10 +108,12 @@ private:
         QString text;
         for (qsizetype i = 0; i < literal.size(); ++i) {
             if (literal[i] == '[') {
-                if (i + 2 >= literal.size() || literal[i + 2] != ']')
+                // One character, which may take two units of UTF-16: "[𠀀]".
+                const qsizetype width = i + 1 < literal.size() && literal[i + 1].isHighSurrogate() ? 2 : 1;
+                if (i + 1 + width >= literal.size() || literal[i + 1 + width] != ']')
                     failMalformed();
-                text += literal[i + 1];
-                i += 2;
+                text += literal.sliced(i + 1, width);
+                i += 1 + width;
             } else if (literal[i] != '*') {
                 text += literal[i];
             } else if (i == 0) {
@@ -151,7 +153,7 @@ private:
     /// Skips blanks, and then the token if it comes next.
     bool take(QStringView token)
     {
-        while (m_rest.startsWith(' '))
+        while (!m_rest.isEmpty() && m_rest.front().isSpace())
             m_rest = m_rest.sliced(1);
         if (!m_rest.startsWith(token, Qt::CaseInsensitive))
             return false;

@@ -14,6 +14,7 @@ namespace velmora::db {
 namespace {
 
 constexpr int busyTimeoutMs = 5000;
+constexpr int pageSize = 4096;
 
 /// The engine's own sum() gathers binary residue with every amount; this one carries the lost digits along.
 struct CompensatedSum {
@@ -61,7 +62,8 @@ void Connection::connectTo(const QString& file, const QString& password, int mod
 {
     close();
     try {
-        const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+        const QFileInfo info(file);
+        const QByteArray path = info.absoluteFilePath().toUtf8();
         if (sqlite3_open_v2(path.constData(), &m_engine, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             failWithEngineError(m_engine);
         sqlite3_busy_timeout(m_engine, busyTimeoutMs);
@@ -69,8 +71,11 @@ void Connection::connectTo(const QString& file, const QString& password, int mod
         // In this order, and only in this, SQLCipher 3 and 4 read and write the same file format.
         executeScript("pragma key = '" + password.toUtf8().replace('\'', "''") + "'");
         executeScript("pragma cipher_compatibility = 3");
-        executeScript("pragma cipher_page_size = 4096");
+        executeScript("pragma cipher_page_size = " + QByteArray::number(pageSize));
         executeScript("select count(*) from sqlite_master");
+        // The engine finds a file cut off between pages, but reads a last page that is cut short as if it were whole.
+        if (info.size() % pageSize != 0)
+            throw Error("数据文件已损坏。");
 
         // With a rollback journal, the closed file alone is the whole database.
         executeScript("pragma journal_mode = delete; pragma synchronous = full");

@@ -14,13 +14,32 @@ QString patternOf(const Value& value)
     return value.text().replace('[', "[[]").replace('*', "[*]");
 }
 
+/// Whether the text joins alternatives outside of parentheses, so that an "and" must group it. Outside of literals
+/// and column names, "or" is the only word in which those letters meet; whatever is in doubt is grouped.
+bool joinsAlternatives(QStringView text)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\'' || text[i] == '[') {
+            i = text.indexOf(text[i] == '[' ? ']' : '\'', i + 1);
+            if (i < 0)
+                return true;
+        } else if (text[i] == '(' || text[i] == ')') {
+            depth += text[i] == '(' ? 1 : -1;
+        } else if (depth <= 0 && text.sliced(i).startsWith(u"or", Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Filter Filter::fromText(QString text)
 {
     Filter filter;
     filter.m_text = std::move(text);
-    filter.m_needsParentheses = filter.m_text.contains(" or ", Qt::CaseInsensitive);
+    filter.m_needsParentheses = joinsAlternatives(filter.m_text);
     return filter;
 }
 

@@ -61,8 +61,9 @@ QString numberText(double number)
 {
     if (number == 0)
         return "0";
+    // Rounding the largest doubles up to 15 digits leaves the range of doubles.
     const double rounded = QString::number(number, 'e', exactDigits - 1).toDouble();
-    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+    return QString::number(std::isfinite(rounded) ? rounded : number, 'f', QLocale::FloatingPointShortest);
 }
 
 bool isFigure(QStringView text)

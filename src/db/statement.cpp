@@ -55,9 +55,16 @@ Statement::Statement(sqlite3* engine, const QString& sql)
     : m_engine(engine)
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(engine, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+    const QByteArray text = sql.toUtf8();
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(engine, text.constData(), int(text.size()), &statement, &rest) != SQLITE_OK)
         failWithEngineError(engine);
     m_statement.reset(statement);
+    if (!statement)
+        throw Error("数据库操作失败：没有语句。");
+    // The engine would ignore whatever follows the first statement.
+    if (!QByteArrayView(rest, text.constEnd()).trimmed().isEmpty())
+        throw Error("数据库操作失败：一次只能执行一条语句。");
 }
 
 Statement::Statement(sqlite3* engine, const QString& sql, const Values& parameters)

@@ -224,6 +224,16 @@ void Office::addOperator(const QString& name, const QStringList& refused)
     }
 }
 
+std::string failureOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const Error& failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
 QByteArray readFile(const QString& path)
 {
     return os::openForReading(path)->readAll();

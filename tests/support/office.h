@@ -50,6 +50,9 @@ private:
     quint64 m_connectedInode = 0;
 };
 
+/// The message of the error that the work throws, or "no failure".
+std::string failureOf(const std::function<void()>& work);
+
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
