@@ -745,7 +745,11 @@ OfficeSize readOfficeSize(const QStringList& arguments)
 
 void fillOffice(db::Connection& connection, const OfficeSize& size)
 {
+    // The indexes of follow-ups are written in no order: with the engine's small default cache, every row would
+    // read, decrypt and encrypt their pages again.
+    connection.executeScript("pragma cache_size = -262144");
     connection.transaction([&] { Generator(connection, size).run(); });
+    connection.executeScript("pragma cache_size = -2000");
 }
 
 void makeOffice(const os::ProgramFolder& folder, const QString& shippedDataFile, const OfficeSize& size)
