@@ -46,34 +46,28 @@ void SummaryRebuild(benchmark::State& state)
     const ui::Period half{first, middle};
     const ui::Period whole{first, last};
 
-    Best halfTime;
-    Best wholeTime;
-    int halfFlushes = 0;
-    int wholeFlushes = 0;
+    Cost halfCost;
+    Cost wholeCost;
     for (auto _ : state) {
-        for (const auto& [period, time, flushed] :
-             {std::tuple{half, &halfTime, &halfFlushes}, std::tuple{whole, &wholeTime, &wholeFlushes}}) {
-            const int before = flushes();
-            time->time([&] { rebuildCommissionSummary(module.dm, period); });
-            *flushed = flushes() - before;
-        }
+        for (const auto& [period, cost] : {std::pair{half, &halfCost}, std::pair{whole, &wholeCost}})
+            cost->measure(flushes, [&] { rebuildCommissionSummary(module.dm, period); });
     }
     // What one small change costs in flushes, to count the rebuild's in.
-    const int before = flushes();
-    module.dm.mainADOC.transaction([&] { emptyCommissionSummary(module.dm); });
-    const int perChange = std::max(1, flushes() - before);
+    Cost change;
+    change.measure(flushes, [&] { module.dm.mainADOC.transaction([&] { emptyCommissionSummary(module.dm); }); });
+    const double perChange = double(std::max<qint64>(1, change.growth));
 
     const int halfShares = module.shares(half);
     const int wholeShares = module.shares(whole);
     state.counters["shares"] = wholeShares;
     state.counters["half_shares"] = halfShares;
-    state.counters["half_ms"] = halfTime.ms();
-    state.counters["whole_ms"] = wholeTime.ms();
-    state.counters["flushes"] = wholeFlushes;
+    state.counters["half_ms"] = halfCost.time.ms();
+    state.counters["whole_ms"] = wholeCost.time.ms();
+    state.counters["flushes"] = double(wholeCost.growth);
     figure(state, "7  summary of 50,000 shares: time per share against that of half as many",
-           (wholeTime() / wholeShares) / (halfTime() / halfShares), 1.25);
-    figure(state, "7  summary of 50,000 shares: flushes to disk, in commits", double(wholeFlushes) / perChange, 1);
-    if (halfFlushes != wholeFlushes)
+           (wholeCost.time() / wholeShares) / (halfCost.time() / halfShares), 1.25);
+    figure(state, "7  summary of 50,000 shares: flushes to disk, in commits", double(wholeCost.growth) / perChange, 1);
+    if (halfCost.growth != wholeCost.growth)
         state.SkipWithError("the flushes grow with the shares");
 }
 

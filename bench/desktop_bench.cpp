@@ -37,26 +37,21 @@ double bareDesktopLists()
 
 void StartUp(benchmark::State& state)
 {
-    Best empty;
-    Best large;
-    qint64 emptyHeap = 0;
-    qint64 largeHeap = 0;
+    Cost empty;
+    Cost large;
     for (auto _ : state) {
-        for (const auto& [file, time, heap] :
-             {std::tuple{Offices::empty(), &empty, &emptyHeap}, std::tuple{Offices::large(), &large, &largeHeap}}) {
+        for (const auto& [file, cost] : {std::pair{Offices::empty(), &empty}, std::pair{Offices::large(), &large}}) {
             Program program(file);
-            const qint64 before = heapInUse();
-            time->time([&] { program.logIn(); });
-            *heap = heapInUse() - before;
+            cost->measure(heapInUse, [&] { program.logIn(); });
         }
     }
     const double bare = bareDesktopLists();
-    state.counters["empty_ms"] = empty.ms();
-    state.counters["large_ms"] = large.ms();
+    state.counters["empty_ms"] = empty.time.ms();
+    state.counters["large_ms"] = large.time.ms();
     state.counters["bare_ms"] = bare * 1000;
-    figure(state, "3  start-up, 100,000 + 100,000 less empty / bare read of both lists", (large() - empty()) / bare,
-           1.5);
-    figure(state, "3  start-up, 100,000 + 100,000 less empty, MB", double(largeHeap - emptyHeap) / 1e6, 100);
+    figure(state, "3  start-up, 100,000 + 100,000 less empty / bare read of both lists",
+           (large.time() - empty.time()) / bare, 1.5);
+    figure(state, "3  start-up, 100,000 + 100,000 less empty, MB", double(large.growth - empty.growth) / 1e6, 100);
 }
 
 /// Clicks on rows of a grid in turn, and returns the least time of one click.

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::atomic<int> flushCount = 0;
+std::atomic<qint64> flushCount = 0;
 
 } // namespace
 
@@ -226,7 +226,7 @@ qint64 heapInUse()
     return qint64(heap.uordblks + heap.hblkhd);
 }
 
-int flushes()
+qint64 flushes()
 {
     return flushCount;
 }

@@ -88,7 +88,21 @@ private:
 qint64 heapInUse();
 
 /// How often the process has asked the system to flush a file to disk.
-int flushes();
+qint64 flushes();
+
+/// The least time of a piece of work, and how much a count (bytes in use, flushes) grew during its last run.
+struct Cost {
+    Best time;
+    qint64 growth = 0;
+
+    template <class Work>
+    void measure(qint64 (*count)(), Work&& work)
+    {
+        const qint64 before = count();
+        time.time(std::forward<Work>(work));
+        growth = count() - before;
+    }
+};
 
 /// Keeps a figure for the table printed at the end, and shows it among the benchmark's counters.
 /// `limit` is the bound that the figure must keep: at most, or with `atLeast`, at least.
