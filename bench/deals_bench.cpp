@@ -49,8 +49,10 @@ void SummaryRebuild(benchmark::State& state)
     Cost halfCost;
     Cost wholeCost;
     for (auto _ : state) {
-        for (const auto& [period, cost] : {std::pair{half, &halfCost}, std::pair{whole, &wholeCost}})
-            cost->measure(flushes, [&] { rebuildCommissionSummary(module.dm, period); });
+        for (const auto& [period, cost] : {std::pair{&half, &halfCost}, std::pair{&whole, &wholeCost}}) {
+            const ui::Period& over = *period;
+            cost->measure(flushes, [&] { rebuildCommissionSummary(module.dm, over); });
+        }
     }
     // What one small change costs in flushes, to count the rebuild's in.
     Cost change;

@@ -20,6 +20,7 @@ std::atomic<qint64> flushCount = 0;
 } // namespace
 
 // The engine flushes through these; counting them here tells how often a change went to disk.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name): the system's header has names of its own.
 extern "C" int fsync(int file)
 {
     ++flushCount;
@@ -31,6 +32,7 @@ extern "C" int fdatasync(int file)
     ++flushCount;
     return int(syscall(SYS_fdatasync, file));
 }
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 namespace velmora::bench {
 
@@ -223,7 +225,7 @@ void Program::release()
 qint64 heapInUse()
 {
     const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
+    return qint64(heap.uordblks) + qint64(heap.hblkhd);
 }
 
 qint64 flushes()
