@@ -173,7 +173,7 @@ QStringList columnsOf(db::Connection& connection, const QString& table, const QS
 
 QStringList lookupList(db::Connection& connection, const QString& table)
 {
-    const QStringList names = connection.query("select [名称] from [" + table + ']').texts("名称");
+    QStringList names = connection.query("select [名称] from [" + table + ']').texts("名称");
     if (names.isEmpty())
         throw Error("查找表“" + table + "”是空的。");
     return names;
@@ -319,30 +319,48 @@ private:
         }
     }
 
+    struct Building {
+        QString layout;
+        int rooms;
+        double area;
+        QString kind;
+        int floors;
+        int floor;
+    };
+
+    /// A home has rooms; shops, offices and the like mostly have none.
+    Building buildingOf(bool home)
+    {
+        const int rooms = home ? m_dice.between(1, 5) : 0;
+        const RoomCounts counts{QString::number(rooms), QString::number(home ? m_dice.between(1, 2) : 0),
+                                QString::number(home ? m_dice.between(1, std::clamp(rooms - 1, 1, 3)) : 1),
+                                QString::number(home ? m_dice.between(0, 2) : 0)};
+        const double metres = home ? (28.0 + rooms * 24.0) * m_dice.between(80, 140) / 100.0 : m_dice.between(30, 400);
+        const QString kind = m_dice.pick(list("房屋类型"));
+        static const std::map<QString, std::pair<int, int>> floorsOfKind{
+            {"平房", {1, 1}}, {"别墅", {3, 3}}, {"多层", {5, 7}}, {"小高层", {9, 18}}};
+        const auto [fewest, most] = floorsOfKind.contains(kind) ? floorsOfKind.at(kind) : std::pair{18, 33};
+        const int floors = m_dice.between(fewest, most);
+        return {joinRoomLayout(counts),   rooms, std::round(metres * 10 + m_dice.below(10)) / 10.0, kind, floors,
+                m_dice.between(1, floors)};
+    }
+
+    /// For rent only, for sale only, or both, as often as the percentages say.
+    std::pair<bool, bool> offer(int rentOnly, int both)
+    {
+        const int chance = m_dice.below(100);
+        return {chance < rentOnly + both, chance >= rentOnly};
+    }
+
     void addProperties()
     {
         Inserter rows(m_connection, "房源信息", columnsOf(m_connection, "房源信息"));
         Numbering numbers("FC");
         for (const QDate day : days(m_size.properties)) {
             const QString use = m_dice.chance(80) ? list("物业用途").first() : m_dice.pick(list("物业用途"));
-            const bool home = use == list("物业用途").first() || m_dice.chance(30);
-            const int rooms = home ? m_dice.between(1, 5) : 0;
-            const RoomCounts counts{QString::number(rooms), QString::number(home ? m_dice.between(1, 2) : 0),
-                                    QString::number(home ? m_dice.between(1, std::clamp(rooms - 1, 1, 3)) : 1),
-                                    QString::number(home ? m_dice.between(0, 2) : 0)};
-            const double metres
-                = home ? (28.0 + rooms * 24.0) * m_dice.between(80, 140) / 100.0 : m_dice.between(30, 400);
-            const double floorArea = std::round(metres * 10 + m_dice.below(10)) / 10.0;
-            const QString kind = m_dice.pick(list("房屋类型"));
-            const int floors = kind == "平房"   ? 1
-                             : kind == "别墅"   ? 3
-                             : kind == "多层"   ? m_dice.between(5, 7)
-                             : kind == "小高层" ? m_dice.between(9, 18)
-                                                : m_dice.between(18, 33);
-            const int floor = m_dice.between(1, floors);
-            const int kindOfDeal = m_dice.below(100);
-            const bool rent = kindOfDeal < 55 || kindOfDeal >= 90;
-            const bool sale = kindOfDeal >= 55;
+            const bool home = use == list("物业用途").first() || use == "商住";
+            const Building building = buildingOf(home);
+            const auto [rent, sale] = offer(55, 10);
             const int perMetre = m_dice.between(18, 60);
             const Subject property{numbers.next(day), day, rent, sale, anyone().name};
             const int status = m_dice.below(100);
@@ -359,17 +377,17 @@ private:
                 m_dice.pick(streets) + QString::number(m_dice.between(1, 400)) + "号",
                 m_dice.pick(list("所处区域")),
                 m_dice.between(1985, std::max(1986, m_size.until.year() - 1)),
-                joinRoomLayout(counts),
-                kind,
-                floorArea,
-                QString("%1/%2").arg(floor).arg(floors),
+                building.layout,
+                building.kind,
+                building.area,
+                QString("%1/%2").arg(building.floor).arg(building.floors),
                 m_dice.some(basicFacilities, 60),
                 m_dice.some(list("配套设施"), 35),
                 rent,
-                rent ? double(int(floorArea * perMetre / 100) * 100 + 100) : 0.0,
+                rent ? double(int(building.area * perMetre / 100) * 100 + 100) : 0.0,
                 rent ? m_dice.pick(rentNotes) : "",
                 sale,
-                sale ? std::round(floorArea * m_dice.between(8, 40)) / 10.0 : 0.0,
+                sale ? std::round(building.area * m_dice.between(8, 40)) / 10.0 : 0.0,
                 sale ? m_dice.pick(saleNotes) : "",
                 m_dice.pick(home ? propertyNotes : premisesNotes),
                 m_dice.name(),
@@ -378,7 +396,7 @@ private:
                 QString("%1栋%2单元%3%4")
                     .arg(m_dice.between(1, 30))
                     .arg(m_dice.between(1, 4))
-                    .arg(floor)
+                    .arg(building.floor)
                     .arg(m_dice.between(1, 4), 2, 10, QChar('0')),
                 m_dice.pick(ownerRemarks),
                 "",
@@ -386,9 +404,9 @@ private:
                 "",
                 "",
                 "",
-                floors,
-                floor,
-                rooms,
+                building.floors,
+                building.floor,
+                building.rooms,
                 db::monthText(day),
                 kindText(rent, sale, "出租", "出售", "租售"),
             });
@@ -405,9 +423,7 @@ private:
             return db::numberText(double(lowest)) + '-' + db::numberText(double(highest));
         };
         for (const QDate day : days(m_size.customers)) {
-            const int kindOfDeal = m_dice.below(100);
-            const bool rent = kindOfDeal < 60 || kindOfDeal >= 92;
-            const bool sale = kindOfDeal >= 60;
+            const auto [rent, sale] = offer(60, 8);
             const int rooms1 = m_dice.between(1, 3);
             const int rooms2 = rooms1 + m_dice.between(0, 2);
             const int area1 = rooms1 * 30 + m_dice.between(0, 2) * 10;
@@ -534,36 +550,64 @@ private:
         }
     }
 
-    /// Contracts for distinct properties, signed after their registration, oldest first, each with one to three
-    /// shares of its staff commission. Their properties and registered customers are marked as the program marks them.
-    void addContracts()
+    struct Signing {
+        QDateTime moment;
+        int property;
+    };
+
+    /// Distinct properties, each signed on a day after its registration, oldest first.
+    QList<Signing> signings()
     {
-        QList<int> signedProperties;
         const int count = std::min(m_size.contracts, int(m_properties.size()));
         QSet<int> taken;
-        while (signedProperties.size() < count) {
-            const int property = m_dice.below(int(m_properties.size()));
-            if (!taken.contains(property)) {
-                taken << property;
-                signedProperties << property;
-            }
-        }
-        struct Signing {
-            QDateTime moment;
-            int property;
-        };
         QList<Signing> signings;
-        for (const int property : signedProperties) {
+        while (signings.size() < count) {
+            const int property = m_dice.below(int(m_properties.size()));
+            if (taken.contains(property))
+                continue;
+            taken << property;
             const QDate registered = m_properties[property].registered;
             signings << Signing{during(registered.addDays(m_dice.below(int(registered.daysTo(m_size.until)) + 1))),
                                 property};
         }
         std::ranges::sort(signings, {}, &Signing::moment);
+        return signings;
+    }
 
+    struct Party {
+        QString kind;
+        QString number;
+        QString name;
+        QString mobile;
+    };
+
+    /// Mostly a registered customer, registered by then, who wanted this kind of deal if one can be found; marked as
+    /// signed, as the contract's save marks him. Otherwise a new customer, whose number is the contract's.
+    Party customerOf(QDate day, bool sale, const QString& contract)
+    {
+        const auto registeredBy = std::ranges::upper_bound(m_customers, day, {}, &Subject::registered);
+        const int candidates = int(registeredBy - m_customers.begin());
+        if (candidates == 0 || !m_dice.chance(70))
+            return {"新客户", contract, m_dice.name(), m_dice.mobile()};
+        const Subject* customer = &m_customers[m_dice.below(candidates)];
+        for (int attempt = 0; attempt < 5 && !(sale ? customer->sale : customer->rent); ++attempt)
+            customer = &m_customers[m_dice.below(candidates)];
+        const db::Record who = *m_connection
+                                    .query("select [客户姓名],[联系手机] from [客户信息] where [客户编号]=:khbh",
+                                           {{"khbh", customer->number}})
+                                    .first();
+        m_connection.execute("update [客户信息] set [当前状态]=:dqzt where [客户编号]=:khbh",
+                             {{"dqzt", "已签约"}, {"khbh", customer->number}});
+        return {"已登记客户", customer->number, who.text("客户姓名"), who.text("联系手机")};
+    }
+
+    /// Contracts with one to three shares of their staff commission each. Their properties are marked as dealt.
+    void addContracts()
+    {
         Inserter contracts(m_connection, "签约信息", columnsOf(m_connection, "签约信息"));
         Inserter shares(m_connection, "签约提成", columnsOf(m_connection, "签约提成"));
         Numbering numbers("KH");
-        for (const Signing& signing : signings) {
+        for (const Signing& signing : signings()) {
             const Subject& property = m_properties[signing.property];
             const db::Record stored
                 = *m_connection
@@ -576,30 +620,7 @@ private:
             const QString number = numbers.next(day);
             const bool sale = property.sale && (!property.rent || m_dice.chance(50));
             const QString kind = sale ? "出售" : "出租";
-
-            QString customerNumber = number;
-            QString customerName = m_dice.name();
-            QString mobile = m_dice.mobile();
-            QString customerKind = "新客户";
-            // A registered customer who was registered by then, and who wanted this kind of deal if one can be found.
-            const auto registeredBy = std::ranges::upper_bound(m_customers, day, {}, &Subject::registered);
-            const int candidates = int(registeredBy - m_customers.begin());
-            if (candidates > 0 && m_dice.chance(70)) {
-                const Subject* customer = &m_customers[m_dice.below(candidates)];
-                for (int attempt = 0; attempt < 5 && !(sale ? customer->sale : customer->rent); ++attempt)
-                    customer = &m_customers[m_dice.below(candidates)];
-                const db::Record who
-                    = *m_connection
-                           .query("select [客户姓名],[联系手机] from [客户信息] where [客户编号]=:khbh",
-                                  {{"khbh", customer->number}})
-                           .first();
-                customerKind = "已登记客户";
-                customerNumber = customer->number;
-                customerName = who.text("客户姓名");
-                mobile = who.text("联系手机");
-                m_connection.execute("update [客户信息] set [当前状态]=:dqzt where [客户编号]=:khbh",
-                                     {{"dqzt", "已签约"}, {"khbh", customer->number}});
-            }
+            const Party customer = customerOf(day, sale, number);
             m_connection.execute("update [房源信息] set [当前状态]=:dqzt where [房源编号]=:fybh",
                                  {{"dqzt", "已经成交"}, {"fybh", property.number}});
 
@@ -610,16 +631,15 @@ private:
             const db::Decimal total = totalCommission(ofCustomer, ofOwner);
             const db::Decimal percent = m_dice.between(3, 6) * 5;
             const db::Decimal staff = staffCommission(total, percent);
-            const QDate expiry = sale ? day : day.addYears(1);
             contracts.add({
                 kind,
                 property.number,
                 stored.text("物业名称"),
                 stored.text("业主姓名"),
-                customerKind,
-                customerNumber,
-                customerName,
-                mobile,
+                customer.kind,
+                customer.number,
+                customer.name,
+                customer.mobile,
                 "",
                 "330" + m_dice.digits(15),
                 m_dice.pick(streets) + QString::number(m_dice.between(1, 300)) + "号",
@@ -636,21 +656,16 @@ private:
                 stored.text("物业用途"),
                 stored.number("建筑面积"),
                 day,
-                expiry,
+                sale ? day : day.addYears(1),
                 db::monthText(day),
             });
 
-            const int parts = m_dice.between(1, 3);
-            QList<int> percents{100};
-            if (parts == 2)
-                percents = {60, 40};
-            if (parts == 3)
-                percents = {50, 30, 20};
-            for (int share = 0; share < parts; ++share) {
-                const QString who = share == 0 ? property.consultant : anyone().name;
+            static const QList<QList<int>> splits{{100}, {60, 40}, {50, 30, 20}};
+            const QList<int>& percents = splits[m_dice.below(int(splits.size()))];
+            for (int share = 0; share < percents.size(); ++share) {
                 shares.add({
                     property.number,
-                    who,
+                    share == 0 ? property.consultant : anyone().name,
                     number,
                     kind,
                     total,
@@ -745,7 +760,11 @@ OfficeSize readOfficeSize(const QStringList& arguments)
 
 void fillOffice(db::Connection& connection, const OfficeSize& size)
 {
+    // The indexes of follow-ups are written in no order: with the engine's small default cache, every row would
+    // read, decrypt and encrypt their pages again.
+    connection.executeScript("pragma cache_size = -262144");
     connection.transaction([&] { Generator(connection, size).run(); });
+    connection.executeScript("pragma cache_size = -2000");
 }
 
 void makeOffice(const os::ProgramFolder& folder, const QString& shippedDataFile, const OfficeSize& size)

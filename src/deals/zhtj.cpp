@@ -12,13 +12,6 @@ namespace {
 
 using DM = TvelmoraDMForm;
 
-/// The first column of its query names the bars, and the last gives their heights.
-struct Statistic {
-    QString group;
-    QString caption;
-    db::Dataset DM::*query;
-};
-
 const QList<Statistic> statistics{
     {"按房源统计", "房屋来源", &DM::ADOQ_fwlytj},   {"按房源统计", "房源状态", &DM::ADOQ_fyzttj},
     {"按房源统计", "物业用途", &DM::ADOQ_wyyttj},   {"按房源统计", "物业类别", &DM::ADOQ_wylbtj},
@@ -58,6 +51,11 @@ QList<BarChart::Bar> barsOf(const db::Dataset& list)
 }
 
 } // namespace
+
+const QList<Statistic>& Statistics()
+{
+    return statistics;
+}
 
 TzhtjForm::TzhtjForm(TvelmoraDMForm& dm)
     : Dialog("zhtjForm", "综合统计")

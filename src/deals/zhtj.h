@@ -10,6 +10,16 @@ namespace velmora {
 
 class BarChart;
 
+/// One of the fixed ways of counting: its place in the tree, and its query over :time1 and :time2.
+/// The first column of its query names the bars, and the last gives their heights.
+struct Statistic {
+    QString group;
+    QString caption;
+    db::Dataset TvelmoraDMForm::*query;
+};
+
+const QList<Statistic>& Statistics();
+
 /// The agency's business over a period, counted in one of the fixed ways: as rows, and as bars.
 class TzhtjForm : public ui::Dialog {
 public:
