@@ -156,6 +156,28 @@ TEST_F(Desktop, ShowsTheClickedPropertyAndTheCustomersWhoseDemandItMeets)
     EXPECT_THAT(main.text("Memo1"), Holds("详细0315"));
 }
 
+TEST_F(Desktop, OpensTheRecordOfADoubleClickedRowForViewingAlone)
+{
+    office.addCustomer("KH202403150001");
+    const Window main = logIn();
+    for (const auto& [grid, item, shown] : std::vector<std::tuple<QString, QString, QString>>{
+             {"DBGrid1", "N36", "FC202403150001"}, {"DBGrid2", "N34", "KH202403150001"}}) {
+        for (const bool isMenu : {false, true}) {
+            SCOPED_TRACE((grid + (isMenu ? " menu" : " double click")).toStdString());
+            if (isMenu)
+                main.click(item);
+            else
+                main.doubleClickRow(grid, 0);
+            const Window editor = front();
+            EXPECT_EQ(editor.text("Edit1"), shown);
+            EXPECT_FALSE(editor.isShown("BitBtn1"));
+            EXPECT_FALSE(editor.isShown("TabSheet2"));
+            editor.close();
+        }
+    }
+    EXPECT_EQ(office.count("房源信息") + office.count("客户信息"), 5);
+}
+
 TEST_F(Desktop, ShowsStoredMarkupAsTyped)
 {
     office.execute("update [用户信息] set [公司名称]=:name", {{"name", markup}});
