@@ -47,6 +47,7 @@ TEST_F(Login, OffersTheOperatorsInTheirOrderAndHidesTheInitialPassword)
     EXPECT_THAT(login().find("Panel2").findChild<QLabel*>()->text(),
                 AllOf(Holds("超级用户"), Holds("初始密码"), Not(Holds("8888"))));
     EXPECT_TRUE(window("splashForm").isOpen());
+    EXPECT_EQ(window("splashForm").widget().size(), QSize(500, 228));
     EXPECT_FALSE(mainForm().isOpen());
 }
 

@@ -146,6 +146,26 @@ TEST_F(Rights, OnlyAStoredNoRefusesAndTheSuperUserNeedsNoRows)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(Rights, LeaveTheEntriesThatNeedNoneOpenToAnOperatorWithoutAny)
+{
+    office.execute("update [工作人员操作权限] set [操作权限]=0");
+    const Window main = mainForm();
+    for (const auto& [entry, window] :
+         std::vector<std::pair<QString, QString>>{{"N7", "srfForm"},
+                                                  {"ToolButton6", "changemmForm"},
+                                                  {"ToolButton9", "reloginForm"},
+                                                  {"N31", "bqxxForm"},
+                                                  {"N33", "xtjsForm"},
+                                                  {"fcOutlookBar1OutlookList6Items0", "bqxxForm"},
+                                                  {"fcOutlookBar1OutlookList6Items1", "xtjsForm"},
+                                                  {"N36", "fyxxForm"},
+                                                  {"N34", "khxxForm"}}) {
+        EXPECT_EQ(reach(entry).name(), window) << entry.toStdString();
+        closeAllBut(main);
+    }
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 using RightsEditor = ProgramTest;
 
 TEST_F(RightsEditor, CreatesAnOperatorWithEveryRightOffAndToggles)
