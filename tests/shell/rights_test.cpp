@@ -250,24 +250,38 @@ TEST_F(RightsEditor, ShowsTheOperatorClickedAndDeletesHimWithHisRights)
     EXPECT_THAT(office.rows("select [操作人员] from [工作人员操作权限] where [操作权限]=0"),
                 ElementsAre("小张", "小李", "小李", "小李"));
 
+    // After a new operator the grids show the first of the list.
+    editor.click("BitBtn1");
+    front().fill({{"Edit1", "小王"}, {"Edit2", "1"}, {"Edit3", "1"}});
+    front().click("BitBtn1");
+    EXPECT_THAT(editor.rows("DBGrid1"), ElementsAre("小张", "小李", "小王"));
+    EXPECT_THAT(editor.column("DBGrid2", "操作权限"), Contains("0").Times(1));
+
+    editor.clickRow("DBGrid1", 1);
     answersOk = false;
     editor.click("BitBtn2");
     EXPECT_THAT(messages(), ElementsAre(ui::Message{ui::Message::Kind::Question, "确定删除该操作人员吗？", "删除"}));
-    EXPECT_EQ(office.count("工作人员操作权限"), 2 * office.count("操作权限集合表"));
+    EXPECT_EQ(office.count("工作人员操作权限"), 3 * office.count("操作权限集合表"));
 
     answersOk = true;
     editor.click("BitBtn2");
     messages();
-    EXPECT_THAT(office.rows("select [操作人员] from [操作人员]"), ElementsAre("超级用户", "小张"));
-    EXPECT_THAT(office.rows("select distinct [操作人员] from [工作人员操作权限]"), ElementsAre("小张"));
-    EXPECT_THAT(editor.rows("DBGrid1"), ElementsAre("小张"));
+    EXPECT_THAT(office.rows("select [操作人员] from [操作人员]"), ElementsAre("超级用户", "小张", "小王"));
+    EXPECT_THAT(office.rows("select distinct [操作人员] from [工作人员操作权限]"), ElementsAre("小张", "小王"));
+    EXPECT_THAT(editor.rows("DBGrid1"), ElementsAre("小张", "小王"));
     EXPECT_EQ(editor.column("DBGrid2", "操作权限").size(), office.count("操作权限集合表"));
 
-    editor.click("BitBtn2");
-    messages();
+    for (int left = 2; left > 0; --left) {
+        editor.click("BitBtn2");
+        messages();
+    }
     EXPECT_THAT(editor.rows("DBGrid1"), IsEmpty());
     EXPECT_THAT(editor.rows("DBGrid2"), IsEmpty());
     EXPECT_EQ(office.count("工作人员操作权限"), 0);
+    for (const char* nothingToDo : {"BitBtn2", "DBGrid1", "DBGrid2"})
+        editor.click(nothingToDo);
+    editor.close();
+    EXPECT_EQ(office.count("操作人员"), 1);
 }
 
 TEST_F(RightsEditor, NeverLeavesAnOperatorWithoutHisRightsRows)
