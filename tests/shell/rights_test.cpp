@@ -223,6 +223,11 @@ TEST_F(RightsEditor, CreatesAnOperatorWithEveryRightOffAndToggles)
     editor.clickRow("DBGrid2", 0, "操作权限");
     editor.clickRow("DBGrid2", 0, "操作权限");
     EXPECT_THAT(office.rows(firstRight), ElementsAre("1"));
+
+    editor.click("BitBtn1");
+    front().fill({{"Edit1", "小李"}, {"Edit2", "12"}, {"Edit3", "12"}});
+    front().click("BitBtn1");
+    EXPECT_THAT(office.rows("select distinct [操作密码] from [操作人员] where [操作人员]<>'超级用户'"), SizeIs(2));
     editor.close();
 
     // The new password is the trimmed one.
