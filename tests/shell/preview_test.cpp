@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 
 namespace velmora::test {
 
@@ -33,6 +34,15 @@ protected:
         QStringList words = paintedTexts(*view(preview).widget()).join(' ').split(' ', Qt::SkipEmptyParts);
         words.sort();
         return words;
+    }
+
+    /// A click that goes the way of the window system, which holds it back from a window that a modal one blocks.
+    static void clickThroughTheScreen(const Window& window, const QString& name)
+    {
+        QWidget& control = window.find(name);
+        const QPoint point = control.mapTo(&window.widget(), control.rect().center());
+        QTest::mouseClick(window.widget().windowHandle(), Qt::LeftButton, {}, point);
+        settle();
     }
 
     static QStringList numbersIn(const QString& page)
@@ -100,6 +110,23 @@ TEST_F(PrintPreview, StandsBesideTheDesktopWithItsOwnRowsAndPagesAndZooms)
     ASSERT_THAT(previews(), SizeIs(1));
     EXPECT_THAT(printed(),
                 ElementsAre("房源信息表 房源编号 登记时间 当前状态 物业名称 户型结构 建筑面积 置业顾问 具体地址"));
+}
+
+TEST_F(PrintPreview, IsNotBlockedByTheModalWindowThatPrintedAndOutlivesIt)
+{
+    const Window list = open("N8");
+    list.click("SpeedButton5");
+    const Window preview = previews().first();
+    clickThroughTheScreen(mainForm(), "CheckBox1");
+    EXPECT_EQ(mainForm().text("CheckBox1"), "0");
+    clickThroughTheScreen(preview, "ToolButton7");
+    EXPECT_THAT(preview.text("Position"), Holds("第 2 页"));
+
+    list.close();
+    clickThroughTheScreen(preview, "ToolButton7");
+    EXPECT_THAT(preview.text("Position"), Holds("第 3 页"));
+    clickThroughTheScreen(mainForm(), "CheckBox1");
+    EXPECT_EQ(mainForm().text("CheckBox1"), "1");
 }
 
 TEST_F(PrintPreview, PrintsThePagesThatItShowsOfTheRowsThatTheListShows)
