@@ -55,7 +55,6 @@ PageView::PageView(const report::Report& report)
     setFrameShape(NoFrame);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setWidget(new Sheet(*this));
-    viewport()->setObjectName("Desk");
     widget()->setAutoFillBackground(false);
     setZoom(m_zoom);
 }

@@ -18,8 +18,6 @@ QWidget* itemList(const EntryGroup& group, const QString& name, const std::funct
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(2);
     for (int position = 0; const Offer& item : group.items) {
-        if (item.entry == Entry::Introduction)
-            position = 2;
         QToolButton& button = toolButton(QString("%1Items%2").arg(name).arg(position++), textOf(item.entry).caption,
                                          [choose, entry = item.entry] { choose(entry); });
         button.setIconSize({32, 32});

@@ -60,7 +60,7 @@ QStatusBar::item { border: none; border-right: 1px solid #c5d1da; }
 #fcOutlookBar1 QPushButton:hover { background: #d3e5f1; }
 #fcOutlookBar1 QPushButton:checked { background: #1d6a96; color: white; }
 
-#QRPreview1 > #Desk { background: #3f7d57; }
+QScrollArea#QRPreview1 { background: #3f7d57; }
 #ysgcForm > #Panel1 { border: 1px solid green; background: #c0dcc0; color: green; font-size: 22px; font-weight: bold; }
 
 *[tones~="key"] { color: navy; }

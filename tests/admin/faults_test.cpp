@@ -1,5 +1,5 @@
-#include "admin/filesizelimit.h"
 #include "admin/sjql.h"
+#include "support/filesizelimit.h"
 #include "support/program.h"
 
 #include <QDir>

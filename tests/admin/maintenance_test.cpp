@@ -1,5 +1,5 @@
-#include "admin/filesizelimit.h"
 #include "os/settings.h"
+#include "support/filesizelimit.h"
 #include "support/program.h"
 
 #include <QFileSystemModel>

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -69,7 +70,81 @@ QPoint pointOf(QAbstractItemView& view, const QModelIndex& cell)
     return view.visualRect(cell).center();
 }
 
+/// A device that keeps what is written on it and draws nothing.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(const QWidget& widget)
+        : m_size(widget.size())
+        , m_dpi(widget.logicalDpiX())
+    {
+    }
+
+    QStringList texts() const { return m_engine.texts; }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {
+        }
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawPath(const QPainterPath&) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+
+        QStringList texts;
+    };
+
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return int(m_size.width() * 25.4 / m_dpi);
+        case PdmHeightMM:
+            return int(m_size.height() * 25.4 / m_dpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+    QSize m_size;
+    int m_dpi;
+    mutable Engine m_engine;
+};
+
 } // namespace
+
+QStringList paintedTexts(QWidget& widget)
+{
+    TextRecorder recorder(widget);
+    widget.render(&recorder);
+    return recorder.texts();
+}
 
 void settle()
 {

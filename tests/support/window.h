@@ -83,4 +83,8 @@ private:
 /// Lets the program take the events that are waiting.
 void settle();
 
+/// The texts that a widget and its children hand to the painter, in the order drawn. A text is drawn in runs of one
+/// script; one that was taken for markup would lack its tags.
+QStringList paintedTexts(QWidget& widget);
+
 } // namespace velmora::test
