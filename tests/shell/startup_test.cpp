@@ -1,9 +1,11 @@
+#include "os/settings.h"
 #include "support/forms.h"
 
 #include <QDir>
 
 namespace velmora::test {
 
+using testing::Field;
 using StartUp = ProgramTest;
 
 TEST_F(StartUp, ReportsADataFileThatCannotBeOpenedAndShowsNoLogin)
@@ -22,7 +24,10 @@ TEST_F(StartUp, ReportsADataFileThatCannotBeOpenedAndShowsNoLogin)
         writeFile(data, shipped);
         QFile::remove(settings);
         cause();
+        const QByteArray before = QFile::exists(data) ? readFile(data) : QByteArray();
         EXPECT_FALSE(start());
+        EXPECT_EQ(QFile::exists(data), !before.isEmpty());
+        EXPECT_TRUE(before.isEmpty() || readFile(data) == before);
         const QList<ui::Message> shown = messages();
         ASSERT_THAT(shown, SizeIs(1));
         EXPECT_EQ(shown[0].kind, ui::Message::Kind::Error);
@@ -39,11 +44,18 @@ TEST_F(StartUp, ReportsADataFileThatCannotBeOpenedAndShowsNoLogin)
 
 TEST_F(StartUp, ReadsTheDatabasePasswordFromTheSettingsBesideTheProgram)
 {
+    const os::Settings settings(office.folder().settingsFile());
     ASSERT_FALSE(QFile::exists(office.folder().settingsFile()));
-    office.connection().executeScript("pragma rekey = 'k3y9k3y9k3y9'");
+    EXPECT_EQ(settings.DatabasePassword(), os::Settings::defaultDatabasePassword);
+    EXPECT_EQ(settings.inputMethod(), "");
+
+    // An office that sets a password of its own gives its data file that key too.
+    office.connection().executeScript("pragma rekey = 'k9,office 2'");
     EXPECT_FALSE(start());
-    EXPECT_THAT(messages(), SizeIs(1));
-    writeFile(office.folder().settingsFile(), "[velmora]\nDatabasePassword=k3y9k3y9k3y9\n");
+    EXPECT_THAT(messages(), ElementsAre(Field(&ui::Message::text, Holds("数据库密码不正确"))));
+    writeFile(office.folder().settingsFile(), "[velmora]\nDatabasePassword=k9,office 2\nInput=拼音\n");
+    EXPECT_EQ(settings.DatabasePassword(), "k9,office 2");
+    EXPECT_EQ(settings.inputMethod(), "拼音");
     EXPECT_TRUE(start());
     EXPECT_TRUE(logIn().isOpen());
 }
