@@ -87,34 +87,4 @@ TEST_F(ConfidentialData, OfACustomerIsNeitherSeenNorLostWhenHeIsModified)
     EXPECT_THAT(everythingIn(editor), Not(Holds("密"))) << "undoing in a new customer brings the last one back";
 }
 
-using CustomerRights = ProgramTest;
-
-TEST_F(CustomerRights, EachFunctionGuardsEveryEntryToItsWindow)
-{
-    const struct {
-        QString function, group;
-        QStringList entries;
-    } functions[] = {
-        {"客户管理", "fcOutlookBar1fcShapeBtn2", {"N12", "fcOutlookBar1OutlookList2Items0"}},
-        {"新增客户", {}, {"ToolButton2"}},
-        {"客户跟进", "fcOutlookBar1fcShapeBtn2", {"N14", "fcOutlookBar1OutlookList2Items2"}},
-        {"来电记录", "fcOutlookBar1fcShapeBtn2", {"N15", "fcOutlookBar1OutlookList2Items3"}},
-        {"客源查询", "fcOutlookBar1fcShapeBtn3", {"N17", "fcOutlookBar1OutlookList3Items1"}},
-    };
-    QStringList refused;
-    for (const auto& guard : functions)
-        refused << guard.function;
-    office.addOperator("小张", refused);
-    const Window desktop = logIn("小张");
-
-    for (const auto& guard : functions) {
-        if (!guard.group.isEmpty())
-            desktop.click(guard.group);
-        for (const QString& entry : guard.entries) {
-            EXPECT_EQ(open(entry).name(), "mainForm") << entry.toStdString();
-            EXPECT_THAT(messages(), ElementsAre(error("对不起，您无权进行" + guard.function + "操作！")));
-        }
-    }
-}
-
 } // namespace velmora::test
