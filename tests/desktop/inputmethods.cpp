@@ -80,10 +80,21 @@ TEST_F(InputMethods, TheSettingListsThemAndTakesEffectAtTheNextStart)
     EXPECT_TRUE(eventually([] { return os::currentInputMethod() == "keyboard-us"; }));
 }
 
-TEST_F(InputMethods, AreNamedInTheSettingsFileInChinese)
+TEST_F(InputMethods, AreNamedInTheSettingsFileInChineseAndLeaveThePasswordAlone)
 {
     setInputMethod("拼音");
-    logIn();
+    start();
+    const Window login = window("LoginForm");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login.widget()));
+    const auto& password = login.find<QLineEdit>("Edit1");
+    clickInto(password);
+    ASSERT_TRUE(eventually([&] { return password.hasFocus(); }));
+    xdotool({"type", "--delay", "40", "nihao"});
+    eventually([&] { return password.text().size() == 5; });
+    EXPECT_EQ(password.text(), "nihao");
+
+    login.fill({{"ComboBox1", superUser}, {"Edit1", "8888"}});
+    login.click("BitBtn1");
     EXPECT_EQ(typeIntoDesktop(true), "你好");
 }
 
