@@ -21,42 +21,65 @@ QVariantList call(const QString& method, const QVariantList& arguments = {})
     return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments() : QVariantList();
 }
 
-/// Reads an array of structures that begin with two texts, as a map from the first to the second.
-QMap<QString, QString> leadingPairs(const QVariant& answer)
+/// Reads an array of structures that begin with texts, as the first few texts of each.
+QList<QStringList> leadingTexts(const QVariant& answer, int count)
 {
-    QMap<QString, QString> pairs;
+    QList<QStringList> structures;
     if (!answer.canConvert<QDBusArgument>())
-        return pairs;
+        return structures;
     const auto array = answer.value<QDBusArgument>();
     array.beginArray();
     while (!array.atEnd()) {
-        QString first;
-        QString second;
+        QStringList texts;
         array.beginStructure();
-        array >> first >> second;
+        for (int field = 0; field < count; ++field) {
+            QString text;
+            array >> text;
+            texts << text;
+        }
         array.endStructure();
-        pairs.insert(first, second);
+        structures << texts;
     }
     array.endArray();
-    return pairs;
+    return structures;
+}
+
+} // namespace
+
+namespace {
+
+/// The ids of the current group, its keyboard layout first.
+QStringList currentGroup()
+{
+    const QVariantList group = call("CurrentInputMethodGroup");
+    if (group.isEmpty())
+        return {};
+    QStringList ids;
+    for (const QStringList& item : leadingTexts(call("InputMethodGroupInfo", group).value(1), 1))
+        ids << item[0];
+    return ids;
 }
 
 } // namespace
 
 QList<InputMethod> inputMethods()
 {
-    const QVariantList group = call("CurrentInputMethodGroup");
-    if (group.isEmpty())
+    const QStringList enabled = currentGroup();
+    if (enabled.isEmpty())
         return {};
-    const auto enabled = leadingPairs(call("InputMethodGroupInfo", group).value(1));
-    const auto names = leadingPairs(call("AvailableInputMethods").value(0));
 
+    // Each is its id, its name in the language of the desktop, and its name in its own language.
     QMap<QString, InputMethod> byName;
-    for (const QString& id : enabled.keys()) {
-        if (names.contains(id) && !id.startsWith("keyboard-"))
-            byName.insert(names[id], {id, names[id]});
+    for (const QStringList& method : leadingTexts(call("AvailableInputMethods").value(0), 3)) {
+        if (enabled.contains(method[0]) && !method[0].startsWith("keyboard-"))
+            byName.insert(method[1], {method[0], method[1], method[2]});
     }
     return byName.values();
+}
+
+QString defaultInputMethod()
+{
+    return currentGroup().value(0);
 }
 
 QString currentInputMethod()

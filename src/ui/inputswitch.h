@@ -2,14 +2,12 @@
 
 #include <QObject>
 
-#include <optional>
-
 class QWidget;
 
 namespace velmora::ui {
 
 /// Switches to the operator's input method while a field declared withInputMethod() has the focus,
-/// and back to what was in use when the focus leaves it.
+/// and back to the default keyboard layout when the focus leaves it for a control that takes none.
 class InputSwitch : public QObject {
 public:
     /// An empty name, or one that is not installed, leaves the input method alone.
@@ -19,7 +17,7 @@ private:
     void followFocus();
 
     QString m_wanted;
-    std::optional<QString> m_former;
+    bool m_inField = false;
 };
 
 } // namespace velmora::ui
