@@ -1,22 +1,18 @@
 #pragma once
 
 #include "customer/ldtx.h"
-#include "ui/periodbar.h"
+#include "property/periodlistwindow.h"
 
 namespace velmora {
 
 /// The log of incoming calls.
-class TldjlForm : public ui::Dialog {
+class TldjlForm : public PeriodListWindow {
 public:
     TldjlForm(TvelmoraDMForm& dm, TldtxForm& editor);
-
-    void present();
 
 private:
     void showKind();
 
-    db::Dataset& m_list;
-    ui::PeriodBar* m_bar = nullptr;
     ui::ChoiceBox* m_kind = nullptr;
 };
 

@@ -1,9 +1,10 @@
 #include "deals/tchz.h"
 
+#include "deals/sharebar.h"
 #include "deals/summary.h"
 #include "deals/tchzreport.h"
-#include "deals/tcmx.h"
 #include "shell/printing.h"
+#include "ui/grid.h"
 #include "ui/lists.h"
 
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "deals/tcmx.h"
 
 #include "deals/contract.h"
+#include "deals/sharebar.h"
 #include "deals/tcmxreport.h"
 #include "shell/printing.h"
 #include "ui/flagpair.h"
-#include "ui/search.h"
 
 namespace velmora {
 
@@ -40,14 +40,6 @@ void TtcmxForm::query()
 {
     m_bar->query(m_list);
     m_tabs.showSelection();
-}
-
-PeriodBar& shareBar(const Handler& query, const Items& moreInputs)
-{
-    Items inputs{searchBox("Edit1", "输入员工信息查询：", {"员工编号"}, query).wide(120),
-                 button("BitBtn1", "查询", query)};
-    inputs.insert(inputs.end(), moreInputs.begin(), moreInputs.end());
-    return periodBar({PeriodBar::Span::ThisMonth, PeriodBar::Over::Moments}, inputs);
 }
 
 } // namespace velmora

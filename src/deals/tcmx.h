@@ -21,7 +21,4 @@ private:
     ui::PeriodBar* m_bar = nullptr;
 };
 
-/// The bar of both commission windows: this month's shares, of the employees whose name contains a text.
-ui::PeriodBar& shareBar(const ui::Handler& query, const ui::Items& moreInputs = {});
-
 } // namespace velmora

@@ -4,6 +4,12 @@
 
 namespace velmora {
 
+namespace {
+
+const ui::Widths LayoutFollowUpGrid{ui::hidden, ui::hidden, ui::hidden, 150, 100, 100, 500};
+
+} // namespace
+
 ui::Grid& followUpGrid(TvelmoraDMForm& dm, const Subject& subject)
 {
     return ui::grid("DBGrid2", dm.*subject.followUps, LayoutFollowUpGrid);

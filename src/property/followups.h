@@ -6,8 +6,6 @@
 /// The follow-ups of one property or customer, in a grid beside the details.
 namespace velmora {
 
-inline const ui::Widths LayoutFollowUpGrid{ui::hidden, ui::hidden, ui::hidden, 150, 100, 100, 500};
-
 /// The grid, DBGrid2 in every window.
 ui::Grid& followUpGrid(TvelmoraDMForm& dm, const Subject& subject);
 

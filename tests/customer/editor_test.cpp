@@ -13,9 +13,14 @@ protected:
     Window openFilled()
     {
         const Window editor = open("ToolButton2");
+        fillRequired(editor);
+        return editor;
+    }
+
+    static void fillRequired(const Window& editor)
+    {
         pickEmployee(editor, "王芳");
         editor.fill({{"CheckBox1", "1"}, {"Edit19", "孙丽"}, {"Edit21", "13700004444"}, {"Edit22", "文化路2号"}});
-        return editor;
     }
 
     Window modify()
@@ -157,8 +162,7 @@ TEST_F(CustomerEditor, ClosesOnceTheRowIsStoredEvenIfTheListsCannotBeReloaded)
     const Window list = open("N12");
     list.click("SpeedButton1");
     const Window editor = front();
-    pickEmployee(editor, "王芳");
-    editor.fill({{"CheckBox1", "1"}, {"Edit19", "孙丽"}, {"Edit21", "13700004444"}, {"Edit22", "文化路2号"}});
+    fillRequired(editor);
     office.execute("drop table [工作人员操作权限]"); // Asked before the details of a customer are shown.
 
     editor.click("BitBtn1");

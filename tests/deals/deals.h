@@ -64,6 +64,13 @@ protected:
         office.insert("签约提成", differences);
     }
 
+    /// Makes every insert of a share of the employee fail with "full", until the trigger "fault" is dropped.
+    void refuseSharesOf(const QString& employee)
+    {
+        office.execute("create trigger fault before insert on [签约提成] when new.[员工编号]='" + employee
+                       + "' begin select raise(abort, 'full'); end");
+    }
+
     /// Logs in, and opens the editor on a new contract whose required boxes are filled.
     Window startSigning()
     {

@@ -136,8 +136,7 @@ TEST_F(ContractEditor, RefusesABadAmountOnceWhenItIsLeftAndCanStillBeCancelled)
 TEST_F(ContractEditor, StoresNothingOfAFailedSaveAndKeepsItsInputs)
 {
     office.addCustomer("KH202403020001");
-    office.execute("create trigger fault before insert on [签约提成] when new.[员工编号]='李强'"
-                   " begin select raise(abort, 'full'); end");
+    refuseSharesOf("李强");
     const Window editor = startSigning();
     editor.click("SpeedButton1");
     front().click("BitBtn1");
@@ -169,8 +168,7 @@ TEST_F(ContractEditor, StoresNothingOfAFailedAmendment)
     const auto stored
         = [&] { return office.rows("select * from [签约信息]") + office.rows("select * from [签约提成]"); };
     const QStringList before = stored();
-    office.execute("create trigger fault before insert on [签约提成] when new.[员工编号]='李强'"
-                   " begin select raise(abort, 'full'); end");
+    refuseSharesOf("李强");
     const Window editor = startAmending();
     editor.type("Edit12", "20");
     editor.click("BitBtn4");
