@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace velmora::ui {
 
@@ -37,6 +38,21 @@ void addPreview(QFileDialog& dialog)
        [preview](const QString& path) { preview->setPicture(readPicture(path).value_or(QImage())); });
 }
 
+/// The window frame draws the caption beside its icon and three buttons: a short text must not make the box so
+/// narrow that the frame cuts its caption.
+void keepCaptionWhole(QMessageBox& box)
+{
+    constexpr int frameRoom = 140;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont caption = box.font();
+    caption.setBold(true);
+    const int width = QFontMetrics(caption).horizontalAdvance(box.windowTitle()) + frameRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QString runFileDialog(const FileRequest& request)
 {
     QFileDialog dialog(frontWindow(), "打开", request.folder, request.filter);
@@ -58,6 +74,7 @@ bool showMessage(const Message& message)
     QMessageBox box(iconOf(message.kind), message.caption, {}, buttons, frontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
+    keepCaptionWhole(box);
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -19,6 +19,7 @@ struct Seen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString painted;
     int buttons = 0;
+    int width = 0;
 };
 
 /// Shows the real box, reads it as a user would see it, and answers with its first button.
@@ -32,6 +33,7 @@ Seen showAndRead(const ui::Message& message)
         seen.caption = box->windowTitle();
         seen.icon = box->icon();
         seen.buttons = int(box->buttons().size());
+        seen.width = box->width();
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
                 seen.painted += paintedTexts(*label).join("");
@@ -40,6 +42,13 @@ Seen showAndRead(const ui::Message& message)
     });
     ui::showMessage(message);
     return seen;
+}
+
+int boldWidth(const QString& text)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(text);
 }
 
 } // namespace
@@ -59,6 +68,16 @@ TEST(MessageBoxes, ShowTheirTextAsTypedWithTheIconAndButtonsOfTheirKind)
         EXPECT_EQ(seen.icon, icon);
         EXPECT_EQ(seen.buttons, buttons);
         EXPECT_EQ(seen.painted, typed);
+    }
+}
+
+TEST(MessageBoxes, LeaveTheFrameRoomForTheWholeCaptionAfterAShortText)
+{
+    // The frame's icon and three buttons take some 90 pixels beside the caption; "查无此人！" alone made a box
+    // so narrow that the frame cut "提示信息" short.
+    for (const QString& text : {QString("查无此人！"), QString("无")}) {
+        const Seen seen = showAndRead({ui::Message::Kind::Error, text});
+        EXPECT_GE(seen.width, boldWidth(seen.caption) + 120) << text.toStdString();
     }
 }
 
