@@ -1,5 +1,7 @@
 #include "db/dates.h"
 
+#include <QRegularExpression>
+
 namespace velmora::db {
 
 QString dateText(QDate date)
@@ -34,6 +36,17 @@ std::optional<QTime> readTime(const QString& text)
 {
     const QTime time = QTime::fromString(text, Qt::ISODate);
     return time.isValid() && timeText(time) == text ? std::optional(time) : std::nullopt;
+}
+
+std::optional<QDate> readTypedDate(const QString& text)
+{
+    static const QRegularExpression form(R"(^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$|^([0-9]{4})([0-9]{2})([0-9]{2})$)");
+    const QRegularExpressionMatch parts = form.match(text);
+    if (!parts.hasMatch())
+        return std::nullopt;
+    const int year = parts.hasCaptured(1) ? 1 : 4;
+    const QDate date(parts.captured(year).toInt(), parts.captured(year + 1).toInt(), parts.captured(year + 2).toInt());
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 } // namespace velmora::db

@@ -15,4 +15,7 @@ QString momentText(const QDateTime& moment); ///< "2024-03-15 09:05:00"
 std::optional<QDate> readDate(const QString& text);
 std::optional<QTime> readTime(const QString& text);
 
+/// A whole date as a person types it: "2024-03-15", "2024-3-5" or "20240315". Nothing for a day that does not exist.
+std::optional<QDate> readTypedDate(const QString& text);
+
 } // namespace velmora::db

@@ -16,7 +16,7 @@ ReminderRow::ReminderRow(const QString& typeBoxName)
         return &timeOfDay(name).titled("提醒时间").bindTo(m_times[int(type)]);
     };
     fill(*this, row({
-                    date("DateEdit2").bindTo(m_date),
+                    date("DateEdit2").titled("提醒日期").bindTo(m_date),
                     time("MaskEdit2", Once),
                     time("MaskEdit3", Daily),
                     spin("RxSpinEdit1", 31).unit("日", "Label8").bindTo(m_dayOfMonth),

@@ -35,8 +35,11 @@ QString Period::text() const
 PeriodBar::PeriodBar(const Setup& setup, Items inputs)
     : m_over(setup.over)
 {
-    m_first = &date(setup.boxes[0], setup.caption).labelNamed(setup.labels[0]).initially(firstDayOf(setup.span));
-    m_last = &date(setup.boxes[1], "至").labelNamed(setup.labels[1]);
+    m_first = &date(setup.boxes[0], setup.caption)
+                   .labelNamed(setup.labels[0])
+                   .titled("开始日期")
+                   .initially(firstDayOf(setup.span));
+    m_last = &date(setup.boxes[1], "至").labelNamed(setup.labels[1]).titled("结束日期");
     inputs.insert(inputs.begin(), {m_first, m_last, gap(4)});
     inputs.push_back(spacer());
     fill(*this, band(setup.panel, row(inputs)));
@@ -54,9 +57,11 @@ db::Values PeriodBar::parameters() const
 
 void PeriodBar::query(db::Dataset& list) const
 {
+    // A date that is refused leaves the list as it was.
+    const db::Values period = parameters();
     list.close();
     list.setFilter(Fields(*this).filter());
-    reload(list);
+    list.open(period);
 }
 
 PeriodBar& periodBar(const PeriodBar::Setup& setup, const Items& inputs)

@@ -89,7 +89,7 @@ TEST_F(FollowUps, EachTypeOfReminderShowsStoresAndReloadsItsOwnInputs)
     }
 }
 
-TEST_F(FollowUps, TheEditorRefusesMissingInputAndATimeThatIsNone)
+TEST_F(FollowUps, TheEditorRefusesMissingInputAndATimeOrADayThatIsNone)
 {
     open("N10").click("SpeedButton4");
     const Window editor = front();
@@ -110,6 +110,10 @@ TEST_F(FollowUps, TheEditorRefusesMissingInputAndATimeThatIsNone)
     expectRefusal("MaskEdit1", "跟进时间必须是有效的时间（时:分:秒）！");
     editor.fill({{"MaskEdit1", "23:59:59"}, {"MaskEdit2", ""}});
     expectRefusal("MaskEdit2", "提醒时间必须是有效的时间（时:分:秒）！");
+    editor.fill({{"MaskEdit2", "08:00:00"}, {"DateEdit1", "2024-02-30"}});
+    expectRefusal("DateEdit1", "跟进时间不是有效的日期！");
+    editor.fill({{"DateEdit1", "2024-02-29"}, {"DateEdit2", "20230229"}});
+    expectRefusal("DateEdit2", "提醒日期不是有效的日期！");
     EXPECT_EQ(office.count("房源跟进"), 0);
 }
 

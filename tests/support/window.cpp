@@ -222,10 +222,7 @@ void Window::type(const QString& name, const QString& text) const
     control.setFocus();
     QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&control, Qt::Key_Delete);
-    if (qobject_cast<QDateEdit*>(&control))
-        paste(name, text);
-    else
-        typeKeys(control, text);
+    typeKeys(control, text);
     settle();
 }
 
