@@ -337,10 +337,9 @@ DateBox::DateBox(const FieldNames& names)
     setDisplayFormat("yyyy-MM-dd");
     setCalendarPopup(true);
     setMinimumWidth(104);
-    QObject::connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_typed)
-            *m_typed = text;
-    });
+    // Whatever changes the day, the calendar, the wheel or the program, ends the typing of a whole date.
+    QObject::connect(this, &QDateEdit::dateChanged, this, [this] { m_typed.reset(); });
+    lineEdit()->installEventFilter(this);
 }
 
 DateBox& DateBox::initially(QDate (*fromToday)(QDate))
@@ -389,6 +388,41 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     }
     editTyped([event](QLineEdit& text) { static_cast<QObject&>(text).event(event); });
     event->accept();
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_typed || watched != lineEdit())
+        return QDateEdit::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // A click or a drag in the typed text places the cursor or selects, as in any text.
+        editTyped([event](QLineEdit& text) { static_cast<QObject&>(text).event(event); });
+        return true;
+    case QEvent::ContextMenu:
+        endTyping();
+        break;
+    default:
+        break;
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+bool DateBox::focusNextPrevChild(bool next)
+{
+    // Tab moves on to the next field, not to the next part of a date that was typed whole.
+    if (m_typed)
+        return QAbstractSpinBox::focusNextPrevChild(next);
+    return QDateEdit::focusNextPrevChild(next);
+}
+
+void DateBox::wheelEvent(QWheelEvent* event)
+{
+    endTyping();
+    QDateEdit::wheelEvent(event);
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event)

@@ -89,6 +89,12 @@ TEST_F(DateBoxes, TakeTheTypedDateOnEnterAndOnLeavingAndNameTheBoxThatHoldsNoDay
     log.click("SpeedButton12");
     EXPECT_THAT(log.column("DBGrid1", "客户姓名"), ElementsAre("吴晨", "周早"));
 
+    // Tab moves on to the next box, not to the next part of the date.
+    typeOver(log, "DateEdit1", "2024-1-2");
+    log.press(Qt::Key_Tab);
+    EXPECT_EQ(log.focused(), "DateEdit2");
+    EXPECT_EQ(log.text("DateEdit1"), "2024-01-02");
+
     typeOver(log, "DateEdit2", "2024-01-31");
     log.type("Edit1", "周");
     EXPECT_EQ(log.text("DateEdit2"), "2024-01-31");
