@@ -6,16 +6,6 @@ namespace {
 
 class Calls : public ProgramTest {
 protected:
-    void addCall(const QString& kind, const QString& name, const QString& time)
-    {
-        office.insert("来电信息", {{"客户类型", kind},
-                                   {"客户姓名", name},
-                                   {"来电号码", "86001234"},
-                                   {"来电内容", "问价"},
-                                   {"来电时间", time},
-                                   {"操作员", "小李"}});
-    }
-
     Window openLog()
     {
         logIn();
@@ -53,8 +43,8 @@ TEST_F(Calls, ACallIsLoggedAtTheMomentItsDialogOpened)
 
 TEST_F(Calls, AChangeKeepsTheTimeTheOperatorAndAKindThatIsNotOffered)
 {
-    addCall("同行", "周先生", "2024-03-01 09:00:00");
-    addCall("陌生来电", "吴女士", "2024-03-02 09:00:00");
+    office.addCall("同行", "周先生", "2024-03-01 09:00:00");
+    office.addCall("陌生来电", "吴女士", "2024-03-02 09:00:00");
     const Window log = openLog();
 
     log.doubleClickRow("DBGrid1", 1);
@@ -69,7 +59,7 @@ TEST_F(Calls, AChangeKeepsTheTimeTheOperatorAndAKindThatIsNotOffered)
 
 TEST_F(Calls, TheDialogClosesOnceTheCallIsStoredEvenIfTheReloadFails)
 {
-    addCall("陌生来电", "周先生", "2024-03-01 09:00:00");
+    office.addCall("陌生来电", "周先生", "2024-03-01 09:00:00");
     openLog().click("SpeedButton2");
     const Window editor = front();
     editor.type("Edit1", "周经理");
@@ -84,9 +74,9 @@ TEST_F(Calls, TheDialogClosesOnceTheCallIsStoredEvenIfTheReloadFails)
 
 TEST_F(Calls, OnlyTheMagnifierNarrowsByKindAndNameTogetherAndThePrintFollowsTheList)
 {
-    addCall("租购客户", "周早", "2024-02-13 23:59:59");
-    addCall("租购客户", "吴晨", "2024-02-14 00:00:00");
-    addCall("陌生来电", "周夜", "2024-03-15 23:59:59");
+    office.addCall("租购客户", "周早", "2024-02-13 23:59:59");
+    office.addCall("租购客户", "吴晨", "2024-02-14 00:00:00");
+    office.addCall("陌生来电", "周夜", "2024-03-15 23:59:59");
     const Window log = openLog();
     const auto listed = [&] { return log.column("DBGrid1", "客户姓名"); };
     EXPECT_THAT(listed(), ElementsAre("周夜", "吴晨"));

@@ -208,6 +208,16 @@ void Office::addFollowUp(db::Values differences)
     insert("房源跟进", differences);
 }
 
+void Office::addCall(const QString& kind, const QString& name, const QString& time)
+{
+    insert("来电信息", {{"客户类型", kind},
+                        {"客户姓名", name},
+                        {"来电号码", "86001234"},
+                        {"来电内容", "问价"},
+                        {"来电时间", time},
+                        {"操作员", "小李"}});
+}
+
 void Office::addEmployee(const QString& number, const QString& name, const QString& telephone)
 {
     insert("员工信息", {{"员工编号", number}, {"员工姓名", name}, {"联系电话", telephone}});

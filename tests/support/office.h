@@ -39,6 +39,7 @@ public:
     void addProperty(const QString& number, db::Values differences = {});
     void addCustomer(const QString& number, db::Values differences = {});
     void addFollowUp(db::Values differences);
+    void addCall(const QString& kind, const QString& name, const QString& time);
     void addEmployee(const QString& number, const QString& name, const QString& telephone = {});
 
     /// An operator with the password "1", who holds all rights but these.

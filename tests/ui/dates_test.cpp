@@ -14,14 +14,8 @@ class DateBoxes : public ProgramTest {
 protected:
     DateBoxes()
     {
-        for (const auto& [name, time] : {std::pair("周早", "2024-01-02 09:00:00"), {"吴晨", "2024-03-01 09:00:00"}}) {
-            office.insert("来电信息", {{"客户类型", "租购客户"},
-                                       {"客户姓名", name},
-                                       {"来电号码", "86001234"},
-                                       {"来电内容", "问价"},
-                                       {"来电时间", time},
-                                       {"操作员", "小李"}});
-        }
+        office.addCall("租购客户", "周早", "2024-01-02 09:00:00");
+        office.addCall("租购客户", "吴晨", "2024-03-01 09:00:00");
     }
 
     Window openLog()
