@@ -104,6 +104,8 @@ void DataFile::reconnect()
 }
 
 /// The one way in which a file replaces another: it is written beside it, opened and checked, flushed, and renamed.
+/// A backup is read while no program writes to the data file. The data file is replaced while no other program even
+/// reads it, from before it is read until after the rename, so that none begins a transaction on the file in between.
 void DataFile::replace(const QString& target, const QString& source, const QString& draft, Compaction compaction)
 {
     if (os::isSameFile(source, draft) || (compaction == Compaction::No && os::isSameFile(source, target)))
@@ -116,23 +118,20 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     discardDraft();
     const auto cleanUp = qScopeGuard(discardDraft);
 
-    copy(source, draft);
+    // Closing a file drops the engine's locks on it, so `bytes` is opened before them and closed after them.
+    const auto bytes = os::openForReading(source);
+    const bool replacesDataFile = target == m_path;
+    std::optional<EngineLock> lock;
+    lock.emplace(m_path, m_password, replacesDataFile ? EngineLock::Kind::Exclusive : EngineLock::Kind::Shared);
+    os::copyInto(*bytes, draft);
+    if (!replacesDataFile)
+        lock.reset();
+
     check(draft, compaction);
     QFile::setPermissions(draft, QFile::permissions(m_path) | QFile::ReadOwner | QFile::WriteOwner);
-    if (target == m_path)
+    if (replacesDataFile)
         discardJournal();
     os::renameOver(draft, target);
-}
-
-void DataFile::copy(const QString& source, const QString& draft) const
-{
-    // Closing a file drops the engine's locks on it, so `bytes` outlives the connection that holds them.
-    const auto bytes = os::openForReading(source);
-    if (source != m_path)
-        return os::copyInto(*bytes, draft);
-    Connection reader;
-    reader.open(m_path, m_password);
-    reader.whileUnchanged([&] { os::copyInto(*bytes, draft); });
 }
 
 void DataFile::check(const QString& draft, Compaction compaction) const
@@ -146,17 +145,11 @@ void DataFile::check(const QString& draft, Compaction compaction) const
         throw Error("数据文件已损坏。");
 }
 
-/// A journal left by a program that crashed belongs to the old file, and would ruin the new one.
+/// Under the exclusive lock no program is writing a journal: one that is left belongs to a program that crashed. Taking
+/// the lock has undone what that program had half written, where the engine could; the journal belongs to the old
+/// file, and would ruin the new one.
 void DataFile::discardJournal() const
 {
-    if (!QFile::exists(journalOf(m_path)))
-        return;
-    try {
-        // Opening the old file makes it whole, in case the replacement gets no further than this.
-        Connection().open(m_path, m_password);
-    } catch (const Error&) {
-        // A data file beyond repair is the very reason for a restore.
-    }
     if (!QFile::remove(journalOf(m_path)) && QFile::exists(journalOf(m_path)))
         throw Error("无法删除 " + journalOf(m_path) + "。");
 }
