@@ -30,14 +30,27 @@ QString journalOf(const QString& file)
     return file + "-journal";
 }
 
-/// Two running copies may back up into one folder at once, and neither must ever rename the other's unfinished draft.
-/// So each draft has a name of its own, and those that interrupted backups have left are cleared away.
-QString backupDraftIn(QDir folder)
+/// A backup is written into a draft of its own, of a name that only this program gives. While a copy of the program
+/// writes a draft into a folder, it holds a shared lock on the folder.
+const QString draftName = "pellin.velmora-%1.draft";
+
+/// Backups that were interrupted leave their drafts behind. They are cleared away when no copy of the program is
+/// writing into the folder, and the office's own files, whatever their names, are left alone.
+void clearLeftoverDrafts(QDir folder)
 {
-    const QString name = "pellin.%1.draft";
-    for (const QString& leftOver : folder.entryList({name.arg('*')}, QDir::Files))
-        folder.remove(leftOver);
-    return folder.filePath(name.arg(QRandomGenerator::system()->generate(), 0, 16));
+    try {
+        const os::FolderLock alone(folder.path(), os::FolderLock::Kind::Exclusive);
+        const QString ours = draftName.arg(QString("[0-9a-f]").repeated(16));
+        for (const QString& leftOver : folder.entryList({ours}, QDir::Files | QDir::Hidden | QDir::CaseSensitive))
+            folder.remove(leftOver);
+    } catch (const Error&) {
+        // Another copy is backing up into this folder; what looks left over may be its draft.
+    }
+}
+
+QString newDraftIn(const QDir& folder)
+{
+    return folder.filePath(draftName.arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0')));
 }
 
 } // namespace
@@ -71,7 +84,10 @@ void DataFile::disconnect()
 void DataFile::backUpTo(const QString& target)
 {
     const os::FolderLock lock(folder(), os::FolderLock::Kind::Shared);
-    replace(target, m_path, backupDraftIn(QFileInfo(target).dir()), Compaction::No);
+    const QDir place = QFileInfo(target).dir();
+    clearLeftoverDrafts(place);
+    const os::FolderLock writing(place.path(), os::FolderLock::Kind::Shared);
+    replace(target, m_path, newDraftIn(place), Compaction::No);
 }
 
 void DataFile::restoreFrom(const QString& backup)

@@ -258,6 +258,32 @@ TEST_F(Maintenance, CompactionAndRestoreLeaveAnotherProgramsTransactionAlone)
     EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("99|外部程序"));
 }
 
+TEST_F(Maintenance, BackupClearsAwayOnlyItsOwnLeftoverDraftsAndNoneThatAnotherCopyIsWriting)
+{
+    const QDir folder(office.folder().backupFolder());
+    for (const QString name : {"pellin.old.draft", "pellin.3fa2c1d0.draft", "pellin.velmora-notes.draft"})
+        writeFile(folder.filePath(name), "the office's own");
+    const QStringList before = folder.entryList(QDir::Files);
+    logIn();
+
+    OtherProgram anotherCopy(data, OtherProgram::Holds::HalfABackup, folder.path());
+    QStringList itsDraft = folder.entryList(QDir::Files);
+    for (const QString& name : before)
+        itsDraft.removeOne(name);
+    ASSERT_THAT(itsDraft, testing::SizeIs(1));
+    const Window window = open("N27");
+    window.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::UnorderedElementsAreArray(before + itsDraft));
+
+    // The other copy ends as if it had crashed, and leaves its draft behind.
+    anotherCopy.letGo();
+    open("N27").click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::UnorderedElementsAreArray(before));
+    EXPECT_TRUE(readFile(backup) == readFile(data));
+}
+
 TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
 {
     const std::pair<QString, testing::Matcher<ui::Message>> cases[]{

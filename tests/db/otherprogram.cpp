@@ -3,14 +3,22 @@
 //   velmora_other_program FILE read      a read transaction, which it then commits
 //   velmora_other_program FILE write     a write transaction that stores the department 99, which it then commits
 //   velmora_other_program FILE idle      no transaction, until it adds the department 98
+//   velmora_other_program FILE backup FOLDER
+//                                        a backup into the folder, stopped half written; a line ends the process
 // It answers "committed", or the failure, and tells every failure before "ready" in the same way.
 
-#include "db/connection.h"
+#include "db/datafile.h"
+#include "os/error.h"
 #include "os/settings.h"
+#include "support/filesizelimit.h"
+
+#include <QFileInfo>
 
 #include <iostream>
 #include <span>
 #include <string>
+
+#include <unistd.h>
 
 using namespace velmora;
 
@@ -27,18 +35,35 @@ void waitForALine()
     std::getline(std::cin, line);
 }
 
+/// In the middle of a write, where the file size limit stops it.
+void stopHere(int)
+{
+    constexpr char ready[] = "ready\n";
+    char any = 0;
+    if (::write(STDOUT_FILENO, ready, sizeof ready - 1) > 0)
+        static_cast<void>(::read(STDIN_FILENO, &any, 1));
+    ::_exit(0);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 try {
     const std::span arguments(argv, argc);
-    if (arguments.size() < 3) {
-        std::cerr << "usage: velmora_other_program FILE read|write|idle\n";
+    if (arguments.size() < 3 || (arguments.size() < 4 && arguments[2] == std::string("backup"))) {
+        std::cerr << "usage: velmora_other_program FILE read|write|idle|backup [FOLDER]\n";
         return 2;
     }
     const QString file = arguments[1];
     const std::string mode = arguments[2];
     db::Connection connection;
+    if (mode == "backup") {
+        db::DataFile dataFile(connection, file, os::Settings::defaultDatabasePassword);
+        const test::FileSizeLimit halfWay(QFileInfo(file).size() / 2, stopHere);
+        dataFile.backUpTo(QString(arguments[3]) + "/pellin.clb");
+        throw Error("the backup was not stopped");
+    }
+
     connection.open(file, os::Settings::defaultDatabasePassword);
     if (mode == "read")
         connection.executeScript("begin; select count(*) from [部门信息]");

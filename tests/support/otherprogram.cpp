@@ -10,10 +10,10 @@ constexpr int patienceMs = 60'000;
 
 } // namespace
 
-OtherProgram::OtherProgram(const QString& dataFile, Holds holds)
+OtherProgram::OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder)
 {
-    static const QStringList modes{"idle", "read", "write"};
-    m_process.start(VELMORA_OTHER_PROGRAM, {dataFile, modes.at(int(holds))});
+    static const QStringList modes{"idle", "read", "write", "backup"};
+    m_process.start(VELMORA_OTHER_PROGRAM, {dataFile, modes.at(int(holds)), backupFolder});
     EXPECT_EQ(answer(), "ready");
 }
 

@@ -11,14 +11,15 @@ public:
         Nothing,          ///< Open, but in no transaction. Letting go adds the department 98.
         ReadTransaction,  ///< Letting go commits it.
         WriteTransaction, ///< That has stored the department 99, and keeps its journal beside the file.
+        HalfABackup,      ///< A backup into a folder, stopped while it writes its draft. Letting go ends the process.
     };
 
     /// Returns once the program holds it.
-    OtherProgram(const QString& dataFile, Holds holds);
+    OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder = {});
     ~OtherProgram();
     Q_DISABLE_COPY_MOVE(OtherProgram)
 
-    /// Commits, and returns what the program answered: "committed", or its failure.
+    /// Commits, or ends a backup, and returns what the program answered: "committed", or its failure.
     QString letGo();
 
 private:
