@@ -2,6 +2,7 @@
 
 #include "db/statement.h"
 #include "os/error.h"
+#include "os/files.h"
 
 #include <QFileInfo>
 
@@ -62,19 +63,10 @@ void Connection::connectTo(const QString& file, const QString& password, int mod
 {
     close();
     try {
-        const QFileInfo info(file);
-        const QByteArray path = info.absoluteFilePath().toUtf8();
-        if (sqlite3_open_v2(path.constData(), &m_engine, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-            failWithEngineError(m_engine);
-        sqlite3_busy_timeout(m_engine, busyTimeoutMs);
-
-        // In this order, and only in this, SQLCipher 3 and 4 read and write the same file format.
-        executeScript("pragma key = '" + password.toUtf8().replace('\'', "''") + "'");
-        executeScript("pragma cipher_compatibility = 3");
-        executeScript("pragma cipher_page_size = " + QByteArray::number(pageSize));
+        attach(file, password, mode);
         executeScript("select count(*) from sqlite_master");
         // The engine finds a file cut off between pages, but reads a last page that is cut short as if it were whole.
-        if (info.size() % pageSize != 0)
+        if (QFileInfo(file).size() % pageSize != 0)
             throw Error("数据文件已损坏。");
 
         // With a rollback journal, the closed file alone is the whole database.
@@ -85,6 +77,20 @@ void Connection::connectTo(const QString& file, const QString& password, int mod
         close();
         throw;
     }
+}
+
+/// Opens the file and gives the engine the key, but reads nothing yet.
+void Connection::attach(const QString& file, const QString& password, int mode)
+{
+    const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+    if (sqlite3_open_v2(path.constData(), &m_engine, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+        failWithEngineError(m_engine);
+    sqlite3_busy_timeout(m_engine, busyTimeoutMs);
+
+    // In this order, and only in this, SQLCipher 3 and 4 read and write the same file format.
+    executeScript("pragma key = '" + password.toUtf8().replace('\'', "''") + "'");
+    executeScript("pragma cipher_compatibility = 3");
+    executeScript("pragma cipher_page_size = " + QByteArray::number(pageSize));
 }
 
 void Connection::close()
@@ -132,11 +138,6 @@ void Connection::transaction(const std::function<void()>& work)
     enclose("begin immediate", work);
 }
 
-void Connection::whileUnchanged(const std::function<void()>& work)
-{
-    enclose("begin; select count(*) from sqlite_master", work);
-}
-
 void Connection::enclose(const char* begin, const std::function<void()>& work)
 {
     if (sqlite3_get_autocommit(engine()) == 0)
@@ -159,6 +160,33 @@ sqlite3* Connection::engine() const
     if (!isOpen())
         throw Error("数据文件没有打开。");
     return m_engine;
+}
+
+EngineLock::EngineLock(const QString& file, const QString& password, Kind kind)
+{
+    m_holder.attach(file, password, SQLITE_OPEN_READWRITE);
+    sqlite3* engine = m_holder.m_engine;
+    if (kind == Kind::Shared) {
+        m_holder.executeScript("begin; select count(*) from sqlite_master");
+        return;
+    }
+
+    sqlite3_busy_timeout(engine, 0);
+    int result = sqlite3_exec(engine, "begin exclusive", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_BUSY) {
+        // A file that the engine cannot read, it cannot lock by itself either; so it is locked as the engine locks it.
+        sqlite3_file* handle = nullptr;
+        sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
+        if (handle && handle->pMethods) {
+            result = handle->pMethods->xLock(handle, SQLITE_LOCK_SHARED);
+            if (result == SQLITE_OK)
+                result = handle->pMethods->xLock(handle, SQLITE_LOCK_EXCLUSIVE);
+        }
+    }
+    if (result == SQLITE_BUSY)
+        throw Error(os::openElsewhere);
+    if (result != SQLITE_OK)
+        failWithEngineError(engine);
 }
 
 } // namespace velmora::db

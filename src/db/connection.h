@@ -47,20 +47,39 @@ public:
     /// No other program writes meanwhile.
     void transaction(const std::function<void()>& work);
 
-    /// Keeps every program from writing to the file while `work` runs.
-    void whileUnchanged(const std::function<void()>& work);
-
 signals:
     void closing();
     void committed();
     void rolledBack();
 
 private:
+    friend class EngineLock;
+
     void connectTo(const QString& file, const QString& password, int mode);
+    void attach(const QString& file, const QString& password, int mode);
     void enclose(const char* begin, const std::function<void()>& work);
     sqlite3* engine() const;
 
     sqlite3* m_engine = nullptr;
+};
+
+/// The engine's own lock on a file, which every program that reaches the file through the engine honours, for as long
+/// as the object lives.
+///
+/// The engine's locks belong to the process, and closing any handle on the file drops them all. So whatever else reads
+/// the file meanwhile must have opened it before the lock was taken, and close it only after the lock has ended.
+class EngineLock {
+public:
+    enum class Kind {
+        Shared,   ///< No program writes to the file. Waits a moment for one that is writing.
+        Exclusive ///< No other program reads or writes the file. Fails at once if another holds a lock on it.
+    };
+
+    /// Taking the lock undoes first what a program that crashed had left half written.
+    EngineLock(const QString& file, const QString& password, Kind kind);
+
+private:
+    Connection m_holder;
 };
 
 } // namespace velmora::db

@@ -30,14 +30,27 @@ QString journalOf(const QString& file)
     return file + "-journal";
 }
 
-/// Two running copies may back up into one folder at once, and neither must ever rename the other's unfinished draft.
-/// So each draft has a name of its own, and those that interrupted backups have left are cleared away.
-QString backupDraftIn(QDir folder)
+/// A backup is written into a draft of its own, of a name that only this program gives. While a copy of the program
+/// writes a draft into a folder, it holds a shared lock on the folder.
+const QString draftName = "pellin.velmora-%1.draft";
+
+/// Backups that were interrupted leave their drafts behind. They are cleared away when no copy of the program is
+/// writing into the folder, and the office's own files, whatever their names, are left alone.
+void clearLeftoverDrafts(QDir folder)
 {
-    const QString name = "pellin.%1.draft";
-    for (const QString& leftOver : folder.entryList({name.arg('*')}, QDir::Files))
-        folder.remove(leftOver);
-    return folder.filePath(name.arg(QRandomGenerator::system()->generate(), 0, 16));
+    try {
+        const os::FolderLock alone(folder.path(), os::FolderLock::Kind::Exclusive);
+        const QString ours = draftName.arg(QString("[0-9a-f]").repeated(16));
+        for (const QString& leftOver : folder.entryList({ours}, QDir::Files | QDir::Hidden | QDir::CaseSensitive))
+            folder.remove(leftOver);
+    } catch (const Error&) {
+        // Another copy is backing up into this folder; what looks left over may be its draft.
+    }
+}
+
+QString newDraftIn(const QDir& folder)
+{
+    return folder.filePath(draftName.arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0')));
 }
 
 } // namespace
@@ -71,7 +84,10 @@ void DataFile::disconnect()
 void DataFile::backUpTo(const QString& target)
 {
     const os::FolderLock lock(folder(), os::FolderLock::Kind::Shared);
-    replace(target, m_path, backupDraftIn(QFileInfo(target).dir()), Compaction::No);
+    const QDir place = QFileInfo(target).dir();
+    clearLeftoverDrafts(place);
+    const os::FolderLock writing(place.path(), os::FolderLock::Kind::Shared);
+    replace(target, m_path, newDraftIn(place), Compaction::No);
 }
 
 void DataFile::restoreFrom(const QString& backup)
@@ -104,6 +120,8 @@ void DataFile::reconnect()
 }
 
 /// The one way in which a file replaces another: it is written beside it, opened and checked, flushed, and renamed.
+/// A backup is read while no program writes to the data file. The data file is replaced while no other program even
+/// reads it, from before it is read until after the rename, so that none begins a transaction on the file in between.
 void DataFile::replace(const QString& target, const QString& source, const QString& draft, Compaction compaction)
 {
     if (os::isSameFile(source, draft) || (compaction == Compaction::No && os::isSameFile(source, target)))
@@ -116,23 +134,20 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     discardDraft();
     const auto cleanUp = qScopeGuard(discardDraft);
 
-    copy(source, draft);
+    // Closing a file drops the engine's locks on it, so `bytes` is opened before them and closed after them.
+    const auto bytes = os::openForReading(source);
+    const bool replacesDataFile = target == m_path;
+    std::optional<EngineLock> lock;
+    lock.emplace(m_path, m_password, replacesDataFile ? EngineLock::Kind::Exclusive : EngineLock::Kind::Shared);
+    os::copyInto(*bytes, draft);
+    if (!replacesDataFile)
+        lock.reset();
+
     check(draft, compaction);
     QFile::setPermissions(draft, QFile::permissions(m_path) | QFile::ReadOwner | QFile::WriteOwner);
-    if (target == m_path)
+    if (replacesDataFile)
         discardJournal();
     os::renameOver(draft, target);
-}
-
-void DataFile::copy(const QString& source, const QString& draft) const
-{
-    // Closing a file drops the engine's locks on it, so `bytes` outlives the connection that holds them.
-    const auto bytes = os::openForReading(source);
-    if (source != m_path)
-        return os::copyInto(*bytes, draft);
-    Connection reader;
-    reader.open(m_path, m_password);
-    reader.whileUnchanged([&] { os::copyInto(*bytes, draft); });
 }
 
 void DataFile::check(const QString& draft, Compaction compaction) const
@@ -146,17 +161,11 @@ void DataFile::check(const QString& draft, Compaction compaction) const
         throw Error("数据文件已损坏。");
 }
 
-/// A journal left by a program that crashed belongs to the old file, and would ruin the new one.
+/// Under the exclusive lock no program is writing a journal: one that is left belongs to a program that crashed. Taking
+/// the lock has undone what that program had half written, where the engine could; the journal belongs to the old
+/// file, and would ruin the new one.
 void DataFile::discardJournal() const
 {
-    if (!QFile::exists(journalOf(m_path)))
-        return;
-    try {
-        // Opening the old file makes it whole, in case the replacement gets no further than this.
-        Connection().open(m_path, m_password);
-    } catch (const Error&) {
-        // A data file beyond repair is the very reason for a restore.
-    }
     if (!QFile::remove(journalOf(m_path)) && QFile::exists(journalOf(m_path)))
         throw Error("无法删除 " + journalOf(m_path) + "。");
 }

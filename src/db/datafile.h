@@ -9,7 +9,8 @@ namespace velmora::db {
 ///
 /// Whatever fails, and wherever the program is stopped, a file that was to be replaced is either wholly the old one
 /// or wholly the new one. Every running copy of the program holds a shared lock on the data file's folder while it is
-/// connected, and replacing the data file takes that lock exclusively.
+/// connected, and replacing the data file takes that lock exclusively, and the engine's exclusive lock on the file,
+/// which keeps out every other program too.
 class DataFile : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
 
     /// Puts a checked copy of `backup`, or a compacted copy of the data file, in the place of the data file.
     /// Both close the connection, and with it every dataset, and connect again whether they succeed or not.
+    /// Both fail while another program has the data file open in a transaction.
     void restoreFrom(const QString& backup);
     void compact();
 
@@ -39,7 +41,6 @@ private:
     enum class Compaction { No, Yes };
 
     void replace(const QString& target, const QString& source, const QString& draft, Compaction compaction);
-    void copy(const QString& source, const QString& draft) const;
     void check(const QString& draft, Compaction compaction) const;
     void discardJournal() const;
     void whileAlone(const std::function<void()>& work);

@@ -124,7 +124,7 @@ FolderLock::FolderLock(const QString& folder, Kind kind)
     // Where the file system has no locks, work goes on, but nothing may count on being alone.
     if (result != 0 && kind == Kind::Exclusive) {
         ::close(m_descriptor);
-        throw Error("其它程序也打开了此数据库，请退出其它程序后再试。");
+        throw Error(openElsewhere);
     }
 }
 

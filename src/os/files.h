@@ -21,6 +21,9 @@ bool isSameFile(const QString& one, const QString& other);
 /// When the file was created, in UTC; where the file system does not record that, when it was last written.
 QDateTime creationTime(const QString& path);
 
+/// Why the data file cannot be replaced while another program has it open.
+inline constexpr auto openElsewhere = "其它程序也打开了此数据库，请退出其它程序后再试。";
+
 /// An advisory lock on a folder, among all processes. It ends with the object, or with the process.
 class FolderLock {
 public:

@@ -1,5 +1,6 @@
 #include "os/settings.h"
 #include "support/filesizelimit.h"
+#include "support/otherprogram.h"
 #include "support/program.h"
 
 #include <QFileSystemModel>
@@ -178,6 +179,25 @@ TEST_F(Maintenance, RestoreRefusesWhateverIsNoSoundBackup)
     }
 }
 
+TEST_F(Maintenance, RestoreReplacesADataFileThatTheEngineCanNoLongerReadOnceNoOtherProgramReadsIt)
+{
+    logIn();
+    OtherProgram reader(data, OtherProgram::Holds::ReadTransaction);
+    writeFile(data, readFile(data).replace(0, 4096, QByteArray(4096, 'x')));
+    const QByteArray damaged = readFile(data);
+    const Window window = open("N28");
+    window.paste("Edit1", backup);
+    window.click("BitBtn1");
+    // That the program cannot connect to the damaged file again is the worse news.
+    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("无法打开数据文件")));
+    EXPECT_TRUE(readFile(data) == damaged);
+
+    EXPECT_EQ(reader.letGo(), "committed");
+    window.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
+    EXPECT_THAT(listed(), ElementsAre(first));
+}
+
 TEST_F(Maintenance, TheDataFileIsNotReplacedUnderAnotherRunningCopy)
 {
     logIn();
@@ -197,6 +217,71 @@ TEST_F(Maintenance, TheDataFileIsNotReplacedUnderAnotherRunningCopy)
     restore.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
     EXPECT_THAT(listed(), ElementsAre(first));
+}
+
+TEST_F(Maintenance, CompactionAndRestoreLeaveAnotherProgramsTransactionAlone)
+{
+    using Holds = OtherProgram::Holds;
+    const QString journal = data + "-journal";
+    const auto journalNow = [&] { return QFile::exists(journal) ? readFile(journal) : "none"; };
+    const std::pair<QString, testing::Matcher<ui::Message>> entries[]{
+        {"N29", compactionFailed},
+        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n其它程序也打开了此数据库，请退出其它程序后再试。")},
+    };
+    logIn();
+    for (const Holds holds : {Holds::ReadTransaction, Holds::WriteTransaction}) {
+        for (const auto& [entry, refusal] : entries) {
+            SCOPED_TRACE(testing::Message() << entry.toStdString() << " beside " << int(holds));
+            OtherProgram other(data, holds);
+            const QByteArray file = readFile(data);
+            const QByteArray itsJournal = journalNow();
+            EXPECT_EQ(itsJournal == "none", holds == Holds::ReadTransaction);
+
+            const Window dialog = open(entry);
+            if (entry == "N28")
+                dialog.paste("Edit1", backup);
+            dialog.click("BitBtn1");
+
+            EXPECT_THAT(messages(), ElementsAre(refusal));
+            EXPECT_TRUE(dialog.isOpen());
+            EXPECT_TRUE(readFile(data) == file);
+            EXPECT_TRUE(journalNow() == itsJournal);
+            EXPECT_THAT(listed(), ElementsAre(second, first));
+            EXPECT_EQ(other.letGo(), "committed");
+            EXPECT_FALSE(QFile::exists(journal));
+            dialog.close();
+        }
+    }
+
+    open("N29").click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("99|外部程序"));
+}
+
+TEST_F(Maintenance, BackupClearsAwayOnlyItsOwnLeftoverDraftsAndNoneThatAnotherCopyIsWriting)
+{
+    const QDir folder(office.folder().backupFolder());
+    for (const QString name : {"pellin.old.draft", "pellin.3fa2c1d0.draft", "pellin.velmora-notes.draft"})
+        writeFile(folder.filePath(name), "the office's own");
+    const QStringList before = folder.entryList(QDir::Files);
+    logIn();
+
+    OtherProgram anotherCopy(data, OtherProgram::Holds::HalfABackup, folder.path());
+    QStringList itsDraft = folder.entryList(QDir::Files);
+    for (const QString& name : before)
+        itsDraft.removeOne(name);
+    ASSERT_THAT(itsDraft, testing::SizeIs(1));
+    const Window window = open("N27");
+    window.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::UnorderedElementsAreArray(before + itsDraft));
+
+    // The other copy ends as if it had crashed, and leaves its draft behind.
+    anotherCopy.letGo();
+    open("N27").click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::UnorderedElementsAreArray(before));
+    EXPECT_TRUE(readFile(backup) == readFile(data));
 }
 
 TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)

@@ -3,6 +3,7 @@
 #include "os/settings.h"
 #include "shell/passwords.h"
 #include "support/office.h"
+#include "support/otherprogram.h"
 
 #include <QDir>
 
@@ -170,6 +171,29 @@ TEST(ConnectDataFile, HoldsALockUnderWhichTheFileIsNotReplaced)
     EXPECT_EQ(reconnections, 3);
     EXPECT_EQ(first.query("select count(*) from [房源信息]")[0].whole("count(*)"), 1);
     EXPECT_THAT(QDir(office.folder().path() + "/data").entryList(QDir::Files), ElementsAre("pellin.cld"));
+}
+
+TEST(ReplacingTheDataFile, LeavesAProgramThatHoldsNoTransactionToFailAtItsNextWrite)
+{
+    Office office;
+    const QString data = office.folder().dataFile();
+    const QString backup = office.path("pellin.clb");
+    db::Connection connection;
+    db::DataFile running(connection, data, password);
+    running.ConnectDataFile();
+    running.backUpTo(backup);
+
+    for (const auto& replace : std::initializer_list<std::function<void()>>{
+             [&] { running.compact(); },
+             [&] { running.restoreFrom(backup); },
+         }) {
+        OtherProgram idle(data, OtherProgram::Holds::Nothing);
+        replace();
+        // Its handle leads to the file that was replaced, and a journal beside the new one would ruin it.
+        EXPECT_THAT(idle.letGo().toStdString(), HasSubstr("数据文件不可写入"));
+        EXPECT_EQ(office.count("部门信息"), 0);
+        EXPECT_THAT(QDir(office.folder().path() + "/data").entryList(QDir::Files), ElementsAre("pellin.cld"));
+    }
 }
 
 } // namespace velmora::test

@@ -14,7 +14,13 @@ public:
     enum class Effect { WriteFails, ProcessDies };
 
     explicit FileSizeLimit(qint64 bytes, Effect effect = Effect::WriteFails)
-        : m_formerHandler(std::signal(SIGXFSZ, effect == Effect::WriteFails ? SIG_IGN : die))
+        : FileSizeLimit(bytes, effect == Effect::WriteFails ? SIG_IGN : die)
+    {
+    }
+
+    /// Runs `handler` as the signal handler of the first write beyond the limit.
+    FileSizeLimit(qint64 bytes, void (*handler)(int))
+        : m_formerHandler(std::signal(SIGXFSZ, handler))
     {
         ::getrlimit(RLIMIT_FSIZE, &m_formerLimit);
         const rlimit limit{rlim_t(bytes), m_formerLimit.rlim_max};

@@ -1,0 +1,39 @@
+#include "support/otherprogram.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+
+namespace {
+
+constexpr int patienceMs = 60'000;
+
+} // namespace
+
+OtherProgram::OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder)
+{
+    static const QStringList modes{"idle", "read", "write", "backup"};
+    m_process.start(VELMORA_OTHER_PROGRAM, {dataFile, modes.at(int(holds)), backupFolder});
+    EXPECT_EQ(answer(), "ready");
+}
+
+OtherProgram::~OtherProgram()
+{
+    m_process.kill();
+    m_process.waitForFinished(patienceMs);
+}
+
+QString OtherProgram::letGo()
+{
+    m_process.write("\n");
+    m_process.waitForFinished(patienceMs);
+    return answer();
+}
+
+QString OtherProgram::answer()
+{
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(patienceMs)) { }
+    return QString::fromUtf8(m_process.readLine()).trimmed();
+}
+
+} // namespace velmora::test
