@@ -403,9 +403,12 @@ private:
         writeFile(m_folder.filePath("captions.txt"), captions.join('\n').toUtf8() + '\n');
     }
 
-    /// A realistic office, with what the generator leaves out: operators, contract templates and a photo.
+    /// A realistic office, with what the generator leaves out: operators, contract templates, a photo and the folders
+    /// of a home.
     void fillOffice()
     {
+        for (const QString folder : {"桌面", "文档", "下载", "图片", "店面备份"})
+            QDir().mkpath(office.path("home/" + folder));
         bench::fillOffice(office.connection(), {.until = now.date()});
         office.addOperator("王芳");
         office.addOperator("李强", {"数据清理", "数据恢复"});

@@ -23,7 +23,7 @@ TbmxxForm::TbmxxForm(TvelmoraDMForm& dm)
 
 bool TbmxxForm::isTaken(const db::Values& values)
 {
-    return !m_dm.ADOQ_change.read("select * from [部门信息] where [部门编号]=:bmbh", values).isEmpty();
+    return !m_dm.ADOQ_change.read("select * from [部门信息] where [部门编号]=:bmbh collate nocase", values).isEmpty();
 }
 
 } // namespace velmora

@@ -12,7 +12,8 @@ protected:
     /// Edit1, which holds the number.
     ui::TextBox& numberBox(const QString& column, const QString& parameter);
 
-    /// Whether a stored row has the number that is among the values.
+    /// Whether a stored row has the number that is among the values. Latin letters count alike in either case, as
+    /// they do in the filters, so that "yg001" is not taken for another employee than "YG001".
     virtual bool isTaken(const db::Values& values) = 0;
 
 private:

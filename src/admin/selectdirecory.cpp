@@ -1,15 +1,27 @@
 #include "admin/selectdirecory.h"
 
+#include "os/folders.h"
+
+#include <QDir>
+#include <QTreeWidget>
+
 namespace velmora {
 
 using namespace ui;
 
+namespace {
+
+constexpr int pathRole = Qt::UserRole;
+
+} // namespace
+
 TselctdirectoryForm::TselctdirectoryForm()
     : Dialog("selctdirectoryForm", "硬盘备份路径选择")
-    , m_tree(new QTreeView)
+    , m_tree(new QTreeWidget)
 {
     m_tree->setObjectName("ShellTreeView1");
     m_tree->setHeaderHidden(true);
+    on(*m_tree, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* node) { fillIn(*node); });
     setBody(
         {
             group("GroupBox1", "选择路径", m_tree),
@@ -20,31 +32,52 @@ TselctdirectoryForm::TselctdirectoryForm()
 
 void TselctdirectoryForm::present()
 {
-    m_folders = std::make_unique<QFileSystemModel>();
-    m_folders->setIconProvider(&m_icons);
-    m_folders->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
-    m_folders->setRootPath({});
-    m_tree->setModel(m_folders.get());
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        m_tree->hideColumn(column);
-    m_tree->expand(m_folders->index(QDir::rootPath()));
+    using enum os::Place::Kind;
+    m_tree->clear();
+    for (const os::Place& place : os::backupPlaces()) {
+        m_tree->addTopLevelItem(
+            place.kind == Home    ? folderNode("主文件夹", place.path, m_icons.icon(QFileIconProvider::Folder))
+            : place.kind == Drive ? folderNode(place.name, place.path, m_icons.icon(QFileIconProvider::Drive))
+                                  : folderNode("计算机", place.path, m_icons.icon(QFileIconProvider::Computer)));
+    }
+    QTreeWidgetItem* home = m_tree->topLevelItem(0);
+    m_tree->setCurrentItem(home);
+    home->setExpanded(true);
     showModal();
 }
 
-void TselctdirectoryForm::done(int result)
+QTreeWidgetItem* TselctdirectoryForm::folderNode(const QString& caption, const QString& path, const QIcon& icon)
 {
-    Dialog::done(result);
-    m_tree->setModel(nullptr);
-    m_folders.reset();
+    auto* node = new QTreeWidgetItem({caption});
+    node->setIcon(0, icon);
+    node->setToolTip(0, path);
+    node->setData(0, pathRole, path);
+    node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return node;
+}
+
+/// A folder is read when it is first opened, so that the tree never reads more of the disk than the user looks at.
+void TselctdirectoryForm::fillIn(QTreeWidgetItem& node)
+{
+    if (node.childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
+        return;
+    node.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    const QDir folder(node.data(0, pathRole).toString());
+    const auto order = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
+    for (const QFileInfo& inner : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, order)) {
+        if (!os::isSystemFolder(inner.absoluteFilePath()))
+            node.addChild(
+                folderNode(inner.fileName(), inner.absoluteFilePath(), m_icons.icon(QFileIconProvider::Folder)));
+    }
 }
 
 void TselctdirectoryForm::take()
 {
-    if (!m_tree->selectionModel()->hasSelection())
+    const QTreeWidgetItem* folder = m_tree->currentItem();
+    if (!folder || !folder->isSelected())
         return;
-    const QString folder = m_folders->filePath(m_tree->currentIndex());
     accept();
-    emit picked(folder);
+    emit picked(folder->data(0, pathRole).toString());
 }
 
 } // namespace velmora

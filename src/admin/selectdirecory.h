@@ -3,8 +3,9 @@
 #include "ui/dialog.h"
 
 #include <QFileIconProvider>
-#include <QFileSystemModel>
-#include <QTreeView>
+
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace velmora {
 
@@ -15,18 +16,19 @@ class TselctdirectoryForm : public ui::Dialog {
 public:
     TselctdirectoryForm();
 
+    /// Opens on the user's home folder, with the drives and the whole computer below it.
     void present();
-    void done(int result) override;
 
 signals:
     void picked(const QString& folder);
 
 private:
+    QTreeWidgetItem* folderNode(const QString& caption, const QString& path, const QIcon& icon);
+    void fillIn(QTreeWidgetItem& node);
     void take();
 
-    QTreeView* m_tree;
+    QTreeWidget* m_tree;
     QFileIconProvider m_icons;
-    std::unique_ptr<QFileSystemModel> m_folders; ///< It watches the disk, so it lives only while the window is open.
 };
 
 } // namespace velmora

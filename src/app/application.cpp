@@ -37,7 +37,13 @@ bool Application::start()
 try {
     splashForm = std::make_unique<TsplashForm>();
     m_dataFile.ConnectDataFile();
-    m_windows = std::make_unique<Windows>(m_folder, m_settings, velmoraDMForm, m_dataFile, m_rights);
+    try {
+        // The windows read the operators, the desktop and the company as they are made: a damaged table shows here.
+        m_windows = std::make_unique<Windows>(m_folder, m_settings, velmoraDMForm, m_dataFile, m_rights);
+    } catch (const Error& failure) {
+        m_dataFile.disconnect();
+        throw m_dataFile.cannotOpen(failure);
+    }
     const QString ImeNameSetting = m_settings.inputMethod();
     m_inputSwitch.ApplyImeName(ImeNameSetting);
 

@@ -71,7 +71,7 @@ void DataFile::ConnectDataFile()
         requireTables(m_connection);
     } catch (const Error& failure) {
         disconnect();
-        throw Error("无法打开数据文件 " + m_path + "\n" + failure.message());
+        throw cannotOpen(failure);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/connection.h"
+#include "os/error.h"
 #include "os/files.h"
 
 namespace velmora::db {
@@ -21,6 +22,13 @@ public:
 
     /// Connects, or throws an error that names the file. Nothing is created or written.
     void ConnectDataFile();
+
+    /// The error that names the file, for a failure to connect or to read what the program reads at start-up.
+    Error cannotOpen(const Error& failure) const
+    {
+        return Error("无法打开数据文件 " + m_path + "\n" + failure.message());
+    }
+
     void disconnect();
     bool isConnected() const { return m_connection.isOpen(); }
 

@@ -28,4 +28,20 @@ QString autoBackupFolder();
 /// The user's "我的文档".
 QString documentsFolder();
 
+/// A folder in which an office may keep its backups.
+struct Place {
+    enum class Kind { Home, Drive, Computer };
+
+    Kind kind;
+    QString path;
+    QString name = {}; ///< A drive's own, or the name of its folder.
+};
+
+/// The user's home folder, the drives that the system has mounted for writing in the places it keeps for them (a USB
+/// stick, a second disk), and the whole file system, in this order.
+QList<Place> backupPlaces();
+
+/// Whether the folder is one in which the system shows its own workings, and which holds no files of a user.
+bool isSystemFolder(const QString& path);
+
 } // namespace velmora::os

@@ -18,10 +18,17 @@ QRectF inUnits(const QRectF& box)
     return {box.topLeft() * unitsPerMillimetre, box.size() * unitsPerMillimetre};
 }
 
+QStringList familiesOf(const Font& font)
+{
+    if (font.family == Font::Family::Title)
+        return {"华文中宋", "Noto Serif CJK SC"};
+    // 宋体 has no bold face, and a bold made up from a regular face prints as that face drawn twice.
+    return font.bold ? QStringList{"Noto Serif CJK SC"} : QStringList{"宋体", "AR PL UMing CN"};
+}
+
 QFont qtFont(const Font& font, double scale)
 {
-    QFont result(font.family == Font::Family::Title ? QStringList{"华文中宋", "Noto Serif CJK SC"}
-                                                    : QStringList{"宋体", "AR PL UMing CN"});
+    QFont result(familiesOf(font));
     result.setPixelSize(std::max(1, int(font.points * unitsPerPoint * scale)));
     result.setBold(font.bold);
     result.setHintingPreference(QFont::PreferNoHinting);

@@ -109,7 +109,7 @@ public:
 
     // Administration
     db::Dataset ADODS_ygxx{mainADOC, "select * from [员工信息] order by [员工编号]"};
-    db::Dataset ADOQ_ygbhxx{mainADOC, "select * from [员工信息] where [员工编号]=:ygbh"};
+    db::Dataset ADOQ_ygbhxx{mainADOC, "select * from [员工信息] where [员工编号]=:ygbh collate nocase"};
     db::Dataset ADODS_bmxx{mainADOC, "select * from [部门信息]"};
     db::Dataset ADODS_htyb{mainADOC, "select * from [合同样本]"};
 

@@ -194,12 +194,23 @@ QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& in
                            : QItemSelectionModel::NoUpdate;
 }
 
+/// The menu of the right button opens as the button goes down.
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() == Qt::RightButton && cell.isValid() && cell.row() == m_list->currentRow())
+        emit rowClicked();
+}
+
 void Grid::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     const QModelIndex cell = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && cell.isValid() && cell.row() == m_list->currentRow())
+    if (event->button() == Qt::LeftButton && cell.isValid() && cell.row() == m_list->currentRow()) {
         emit cellClicked(cell.column());
+        emit rowClicked();
+    }
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
@@ -223,7 +234,7 @@ Grid& Grid::inBlue()
 
 Grid& Grid::onClick(const Handler& handler)
 {
-    on(*this, &Grid::cellClicked, handler);
+    on(*this, &Grid::rowClicked, handler);
     return *this;
 }
 

@@ -31,7 +31,8 @@ public:
     Grid& centred();
     Grid& inBlue();
 
-    /// Runs after a click with the left button has made a row current. The keyboard and the right button do not run it.
+    /// Runs after a click with the left or the right button has made a row current, so that what it shows is of the
+    /// row that the menu of the right button acts on. The keyboard does not run it.
     Grid& onClick(const Handler& handler);
     Grid& onDoubleClick(const Handler& handler);
 
@@ -42,7 +43,10 @@ public:
     Grid& withMenu(const QString& name, const QList<QAction*>& items);
 
 signals:
+    /// A click with the left button.
     void cellClicked(int column);
+    /// A click with either button.
+    void rowClicked();
     void rowDoubleClicked();
 
 private:
@@ -52,6 +56,7 @@ private:
     void followList();
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&, const QEvent*) const override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyboardSearch(const QString&) override { }

@@ -3,12 +3,15 @@
 #include "support/otherprogram.h"
 #include "support/program.h"
 
-#include <QFileSystemModel>
-#include <QTreeView>
+#include <QTreeWidget>
 
 namespace velmora::test {
 
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
 
 const QString first = "FC202403150001";
 const QString second = "FC202403150002";
@@ -115,13 +118,44 @@ TEST_F(Maintenance, BackupRefusesAnEmptyOrMissingFolderAndGoesIntoThePickedOne)
     front().click("BitBtn2");
     EXPECT_EQ(window.text("Edit1"), office.path("missing/"));
 
+    QDir().mkpath(office.path("home/备份"));
     window.click("BitBtn2");
-    auto& tree = front().find<QTreeView>("ShellTreeView1");
-    tree.setCurrentIndex(static_cast<QFileSystemModel*>(tree.model())->index(office.folder().contractFolder()));
+    front().choose("ShellTreeView1", "备份");
     front().click("BitBtn1");
+    EXPECT_EQ(window.text("Edit1"), office.path("home/备份"));
     window.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
-    EXPECT_TRUE(readFile(office.folder().contractFolder() + "/pellin.clb") == readFile(data));
+    EXPECT_TRUE(readFile(office.path("home/备份/pellin.clb")) == readFile(data));
+}
+
+TEST_F(Maintenance, TheFolderPickerOpensAtHomeAboveTheDrivesAndTheComputerWithoutTheSystemsOwnFolders)
+{
+    for (const char* folder : {"home/文档", "home/备份", "home/.config"})
+        QDir().mkpath(office.path(folder));
+    logIn();
+    open("N27").click("BitBtn2");
+    const Window picker = front();
+    const auto& tree = picker.find<QTreeWidget>("ShellTreeView1");
+    const auto inside = [](const QTreeWidgetItem& node) {
+        QStringList captions;
+        for (int child = 0; child < node.childCount(); ++child)
+            captions << node.child(child)->text(0);
+        return captions;
+    };
+
+    const QTreeWidgetItem& home = *tree.topLevelItem(0);
+    EXPECT_EQ(home.text(0), "主文件夹");
+    EXPECT_TRUE(home.isSelected());
+    EXPECT_TRUE(home.isExpanded());
+    EXPECT_THAT(inside(home), ElementsAre("备份", "文档"));
+
+    const QTreeWidgetItem& computer = *tree.topLevelItem(tree.topLevelItemCount() - 1);
+    EXPECT_EQ(computer.text(0), "计算机");
+    picker.choose("ShellTreeView1", "计算机");
+    picker.press(Qt::Key_Right);
+    EXPECT_THAT(inside(computer), AllOf(Contains("usr"), Contains("home")));
+    for (const char* system : {"proc", "sys", "dev", "run"})
+        EXPECT_THAT(inside(computer), Not(Contains(system)));
 }
 
 TEST_F(Maintenance, ADamagedDataFileNeverReplacesTheBackup)

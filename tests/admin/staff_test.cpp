@@ -51,19 +51,25 @@ TEST_F(Staff, AnEmployeeIsStoredAndChangedUnderHisNumber)
 
 TEST_F(Staff, EmployeesAndDepartmentsNeedANewNumberAndAName)
 {
-    office.addEmployee("001", "王芳");
-    office.insert("部门信息", {{"部门编号", "001"}, {"部门名称", "业务一部"}});
+    office.addEmployee("Yg001", "王芳");
+    office.insert("部门信息", {{"部门编号", "Yg001"}, {"部门名称", "业务一部"}});
     logIn();
     const auto tryToAdd = [this](const QString& noun, const QString& nameColumn) {
         front().click("SpeedButton1");
         const Window editor = front();
         editor.click("BitBtn1");
-        editor.type("Edit1", " 001 ");
+        editor.type("Edit1", " Yg001 ");
         editor.click("BitBtn1");
         editor.type("Edit2", "另一个");
         editor.click("BitBtn1");
         EXPECT_THAT(messages(), ElementsAre(error(noun + "编号不能为空！"), error(nameColumn + "不能为空！"),
                                             error("重复的" + noun + "编号！")));
+        // Latin letters count alike in either case, as in every search of the program.
+        for (const char* number : {"yg001", "YG001"}) {
+            editor.type("Edit1", number);
+            editor.click("BitBtn1");
+            EXPECT_THAT(messages(), ElementsAre(error("重复的" + noun + "编号！"))) << number;
+        }
         EXPECT_EQ(editor.focused(), "Edit1");
         editor.click("BitBtn2");
         EXPECT_EQ(office.count(noun + "信息"), 1);

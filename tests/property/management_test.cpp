@@ -113,6 +113,13 @@ TEST_F(PropertyManagement, DetailsFollowAClickWhileTheButtonsFollowTheCurrentRow
     list.doubleClickRow("DBGrid1", 0);
     EXPECT_EQ(front().name(), "fyglForm");
     EXPECT_EQ(list.text("Edit10"), "售");
+
+    // The right button clicks too, so that the panel is of the row that the buttons act on.
+    list.clickRow("DBGrid1", 2, {}, Qt::RightButton);
+    EXPECT_EQ(list.text("Edit10"), "旧");
+    EXPECT_THAT(list.column("DBGrid2", "客户姓名"), ElementsAre("刘洋"));
+    list.click("SpeedButton2");
+    EXPECT_EQ(front().text("Edit3"), "旧");
 }
 
 TEST_F(PropertyManagement, ASaveReloadsTheListUnderItsFilterAndTheDesktop)

@@ -1,6 +1,5 @@
 #include "support/forms.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace velmora::test {
@@ -12,16 +11,24 @@ using Posters = ProgramTest;
 /// Where each word of a PDF file stands.
 std::map<QString, QRectF> wordsOf(const QString& pdf)
 {
-    QProcess reader;
-    reader.start("pdftotext", {"-bbox", pdf, "-"});
-    reader.waitForFinished();
     const QRegularExpression pattern(R"re(<word xMin="(.+)" yMin="(.+)" xMax="(.+)" yMax="(.+)">(.+)</word>)re");
     std::map<QString, QRectF> words;
-    for (const auto& word : pattern.globalMatch(QString::fromUtf8(reader.readAllStandardOutput()))) {
+    for (const auto& word : pattern.globalMatch(readPdf("pdftotext", {"-bbox", pdf, "-"}))) {
         const auto edge = [&](int number) { return word.captured(number).toDouble(); };
         words[word.captured(5)].setCoords(edge(1), edge(2), edge(3), edge(4));
     }
     return words;
+}
+
+/// The texts of a PDF file that are set in a bold face, and those that are not. A bold that is made up by drawing a
+/// regular face twice does not count.
+std::map<bool, QStringList> textsByBoldnessIn(const QString& pdf)
+{
+    const QRegularExpression pattern(R"re(<text [^>]*>(<b>)?(.*?)(</b>)?</text>)re");
+    std::map<bool, QStringList> texts;
+    for (const auto& text : pattern.globalMatch(readPdf("pdftohtml", {"-xml", "-i", "-stdout", pdf})))
+        texts[text.hasCaptured(1)] << text.captured(2).simplified();
+    return texts;
 }
 
 } // namespace
@@ -93,6 +100,20 @@ TEST_F(Posters, SetLongTextsSmallerSoThatNoneReachesItsNeighbour)
         SCOPED_TRACE(text.toStdString());
         EXPECT_LT(words.at(text).right(), words.at(next).left());
     }
+}
+
+TEST_F(Posters, PrintTheOfferInBoldAndTheAgencyInRegularType)
+{
+    office.execute("update [用户信息] set [公司名称]='安居房产',[公司电话]='86009999'");
+    office.addProperty("FC202403100001");
+    logIn();
+    open("N11").click("SpeedButton3");
+    printed();
+
+    auto texts = textsByBoldnessIn(office.path("printed.pdf"));
+    EXPECT_EQ(texts[true].join(' '),
+              "出 租 城东区 滨江花园 3室2厅1卫1阳 1500 (元/月) 85.5 平米 2010 年 高层 5/18 精装修 燃气;宽带;");
+    EXPECT_THAT(texts[false], ElementsAre("安居房产", "86009999"));
 }
 
 } // namespace velmora::test

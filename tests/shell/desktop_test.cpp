@@ -156,6 +156,24 @@ TEST_F(Desktop, ShowsTheClickedPropertyAndTheCustomersWhoseDemandItMeets)
     EXPECT_THAT(main.text("Memo1"), Holds("详细0315"));
 }
 
+TEST_F(Desktop, ARightClickShowsTheRowThatItsMenuActsOn)
+{
+    office.addCustomer("KH202403150001");
+    const Window main = logIn();
+    main.clickRow("DBGrid1", 2, {}, Qt::RightButton);
+    EXPECT_THAT(main.text("Memo1"), Holds("详细0301"));
+    EXPECT_THAT(main.rows("DBGrid2"), IsEmpty());
+    main.click("N36");
+    EXPECT_EQ(front().text("Edit1"), "FC202403010001");
+    front().close();
+
+    main.clickRow("DBGrid1", 0, {}, Qt::RightButton);
+    EXPECT_THAT(main.text("Memo1"), Holds("详细0315"));
+    EXPECT_THAT(main.column("DBGrid2", "客户编号"), ElementsAre("KH202403150001"));
+    main.click("N36");
+    EXPECT_EQ(front().text("Edit1"), "FC202403150001");
+}
+
 TEST_F(Desktop, OpensTheRecordOfADoubleClickedRowForViewingAlone)
 {
     office.addCustomer("KH202403150001");

@@ -13,9 +13,13 @@ TEST_F(StartUp, ReportsADataFileThatCannotBeOpenedAndShowsNoLogin)
     const QString data = office.folder().dataFile();
     const QByteArray shipped = readFile(data);
     const QString settings = office.folder().settingsFile();
+    // The page of the operators, whom the login window lists as it is made.
+    const int operators = office.rows("select rootpage from sqlite_master where name='操作人员'").first().toInt();
     const std::vector<std::pair<QString, std::function<void()>>> faults{
         {"missing", [&] { QFile::remove(data); }},
         {"damaged", [&] { writeFile(data, shipped.left(shipped.size() / 2)); }},
+        {"a damaged table",
+         [&] { writeFile(data, QByteArray(shipped).replace(operators * 4096 - 100, 8, "xxxxxxxx")); }},
         {"not a database", [&] { writeFile(data, QByteArray(8192, 'x')); }},
         {"another password", [&] { writeFile(settings, "[velmora]\nDatabasePassword=abcdefghijkl\n"); }},
     };

@@ -41,6 +41,7 @@ Office::Office()
     for (const char* name : {"data", "backup", "contract", "demo"})
         QDir().mkpath(folder().path() + '/' + name);
     writeFile(folder().dataFile(), readFile(VELMORA_DATA_FILE));
+    qputenv("HOME", path("home").toUtf8());
     qputenv("XDG_DATA_HOME", path("home").toUtf8());
 }
 

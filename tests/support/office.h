@@ -11,7 +11,7 @@ namespace velmora::test {
 void useOffscreenDesktop();
 
 /// A fresh program folder with the data file as it ships, and a connection of its own to that file.
-/// While it lives, the automatic backups go into it too.
+/// While it lives, the user's home folder is its folder "home", and the automatic backups go into that too.
 class Office {
 public:
     Office();

@@ -400,14 +400,24 @@ QStringList Window::printTo(const QString& pdf) const
     answer.stop();
     click("ToolButton11");
 
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", pdf, "-"});
-    requireThat(reader.waitForFinished() && reader.exitCode() == 0, "nothing was printed");
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f');
+    QStringList pages = readPdf("pdftotext", {"-layout", pdf, "-"}).split('\f');
     pages.removeLast();
     for (QString& page : pages)
         page = page.simplified();
     return pages;
+}
+
+QString readPdf(const QString& tool, const QStringList& arguments)
+{
+    QProcess reader;
+    reader.start(tool, arguments);
+    requireThat(reader.waitForFinished() && reader.exitCode() == 0, tool + " cannot read " + arguments.join(' '));
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (QChar& character : text) {
+        if (character >= QChar(0x2f00) && character <= QChar(0x2fdf) && character.decompositionTag() == QChar::Compat)
+            character = character.decomposition().front();
+    }
+    return text;
 }
 
 } // namespace velmora::test
