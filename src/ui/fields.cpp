@@ -413,9 +413,9 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
 
 bool DateBox::focusNextPrevChild(bool next)
 {
-    // Tab moves on to the next field, not to the next part of a date that was typed whole.
+    // Tab moves on to the next field, not to the next part of a date that was typed whole: past the date box's own.
     if (m_typed)
-        return QAbstractSpinBox::focusNextPrevChild(next);
+        return QAbstractSpinBox::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     return QDateEdit::focusNextPrevChild(next);
 }
 
