@@ -194,20 +194,26 @@ QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& in
                            : QItemSelectionModel::NoUpdate;
 }
 
+/// The cell under the pointer, where a click has made its row current; otherwise none.
+QModelIndex Grid::clickedCell(const QMouseEvent& event) const
+{
+    const QModelIndex cell = indexAt(event.position().toPoint());
+    return cell.isValid() && cell.row() == m_list->currentRow() ? cell : QModelIndex();
+}
+
 /// The menu of the right button opens as the button goes down.
 void Grid::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
-    const QModelIndex cell = indexAt(event->position().toPoint());
-    if (event->button() == Qt::RightButton && cell.isValid() && cell.row() == m_list->currentRow())
+    if (event->button() == Qt::RightButton && clickedCell(*event).isValid())
         emit rowClicked();
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
-    const QModelIndex cell = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && cell.isValid() && cell.row() == m_list->currentRow()) {
+    const QModelIndex cell = clickedCell(*event);
+    if (event->button() == Qt::LeftButton && cell.isValid()) {
         emit cellClicked(cell.column());
         emit rowClicked();
     }
