@@ -89,7 +89,7 @@ int child(const QString& folder, const QString& run)
             std::cerr << message.text.toStdString() << '\n';
         return true;
     });
-    os::setOpener([](const QUrl&) {});
+    os::setOpener([](const QUrl&) { return true; });
     Application application{os::ProgramFolder(folder)};
     if (!application.start())
         return 1;

@@ -1,8 +1,8 @@
 #include "app/windows.h"
 
-#include "os/documents.h"
 #include "shell/autobackup.h"
 #include "shell/printing.h"
+#include "ui/messages.h"
 
 #include <QFileInfo>
 
@@ -137,7 +137,7 @@ void Windows::openHelp() const
 {
     if (!QFileInfo(m_folder.helpPage()).isFile())
         ui::stopWithError("操作手册不存在！");
-    os::openDocument(m_folder.helpPage());
+    ui::openDocument(m_folder.helpPage());
 }
 
 void Windows::exit()

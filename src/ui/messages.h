@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -24,6 +25,11 @@ bool showMessage(const Message& message);
 void showError(const QString& text);
 void showNotice(const QString& text);
 bool confirm(const QString& question);
+
+/// Hands a file or a link to the program that the desktop has for it. Where there is none, says so and names the file
+/// in full, so that the office can open it by hand.
+void openDocument(const QString& path);
+void openLink(const QUrl& link);
 
 struct FileRequest {
     QString folder;

@@ -73,6 +73,7 @@ TEST_F(InputMethodSetting, ReportsASettingsFileThatCannotBeWrittenAndStaysOpen)
     QDir().mkpath(settings);
     const Window dialog = open("N7");
     EXPECT_EQ(dialog.caption(), "设置输入法");
+    EXPECT_EQ(dialog.text("Label3"), "没有找到 Fcitx 5 的输入法。请先安装并启动 Fcitx 5，再来设置。");
     dialog.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(error("Unable to write to " + settings)));
     EXPECT_TRUE(dialog.isOpen());
