@@ -1,13 +1,18 @@
 #include "customer/record.h"
 
 #include "property/numbering.h"
+#include "shell/values.h"
 
 namespace velmora {
 
 QString NewCustomerNumber(TvelmoraDMForm& dm, QDate day)
 {
-    return DaySerialNumber(
-        dm, "KH", "select [客户编号] from [客户信息] where [登记日期]=:djrq order by [客户编号] DESC", "djrq", day);
+    // A contract with a new customer keeps its own number as his: that one is of the contracts' series.
+    return DaySerialNumber(dm, "KH",
+                           {{"客户信息", "客户编号"},
+                            {"房源跟进", "客户编号"},
+                            {"签约信息", "客户编号", QString("[客户类型]='%1'").arg(registeredCustomer)}},
+                           day);
 }
 
 const DetailPanel::Terms customerDetail{

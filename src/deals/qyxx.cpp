@@ -18,9 +18,6 @@ using namespace ui;
 
 namespace {
 
-constexpr auto newCustomer = "新客户";
-constexpr auto registeredCustomer = "已登记客户";
-
 QRadioButton* radioButton(const QString& name, const QString& caption)
 {
     auto* button = new QRadioButton(caption);
@@ -170,7 +167,7 @@ void TqyxxForm::sign(const db::Record& property)
     m_customerNumber->setEnabled(true);
     m_letting->setChecked(true);
     m_splitGroup->setTitle("提成总额为0元由以下员工分享");
-    m_split.start({{property.text("置业顾问"), 100, 0, "开发分成"}});
+    m_split.start({{property.text("置业顾问"), 100, 0, developmentShare}});
     present(property);
 }
 

@@ -240,4 +240,41 @@ TEST_F(CustomerEditor, ANewCustomerIsMatchedFoundFollowedUpPrintedChangedAndDele
     EXPECT_THAT(office.rows("select [客户编号] from [房源跟进]"), ElementsAre(number));
 }
 
+TEST_F(CustomerEditor, ANewCustomerNeverTakesTheNumberOfADeletedOneWhoseFollowUpsOrContractsAreStored)
+{
+    const auto deleteNewest = [this] {
+        const Window list = open("N12");
+        list.click("SpeedButton3");
+        EXPECT_THAT(messages(), ElementsAre(question("删除后将不能恢复，确定删除吗？")));
+        list.close();
+    };
+    const auto addCustomer = [this](const QString& name) {
+        const Window editor = openFilled();
+        editor.type("Edit19", name);
+        editor.click("BitBtn1");
+    };
+    logIn();
+    addCustomer("孙丽");
+    const Window desk = open("N14");
+    desk.click("SpeedButton4");
+    pickEmployee(front(), "王芳");
+    front().fill({{"Memo1", "约周六看房"}, {"CheckBox1", "1"}});
+    front().click("BitBtn1");
+    desk.close();
+    deleteNewest();
+
+    addCustomer("周强");
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名] from [客户信息]"), ElementsAre("KH202403150002|周强"));
+    EXPECT_THAT(office.rows("select [客户编号],[跟进内容],[提醒日期] from [房源跟进]"),
+                ElementsAre("KH202403150001|约周六看房|2024-03-15"));
+
+    // A contract names a registered customer by his number; that of a new customer is the contract's own.
+    office.insert("签约信息",
+                  {{"客户类型", "已登记客户"}, {"客户编号", "KH202403150002"}, {"合同编号", "KH202403150001"}});
+    office.insert("签约信息", {{"客户类型", "新客户"}, {"客户编号", "KH202403150009"}, {"合同编号", "KH202403150009"}});
+    deleteNewest();
+    addCustomer("钱进");
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名] from [客户信息]"), ElementsAre("KH202403150003|钱进"));
+}
+
 } // namespace velmora::test

@@ -303,4 +303,45 @@ TEST_F(ContractEditor, AmendsOnlyTheLatestContractAndKeepsWhatWasNotChanged)
                             "KH202402100001|李强|33.3|开发分成|2024-03-15 10:30:00"));
 }
 
+TEST_F(ContractEditor, ACustomerWhomNoContractNamesAnyMoreIsSignedNoLonger)
+{
+    office.addCustomer("KH202403020001", {{"客户姓名", "甲"}});
+    office.addCustomer("KH202403020002", {{"客户姓名", "乙"}, {"当前状态", "已签约"}});
+    addContract("KH202402010001",
+                {{"房源编号", "FC202402010001"}, {"客户类型", "已登记客户"}, {"客户编号", "KH202403020002"}});
+    const auto states = [this] { return office.rows("select [客户姓名],[当前状态] from [客户信息] order by 1"); };
+    const auto pick = [](const Window& editor, const QString& name) {
+        editor.click("SpeedButton1");
+        front().type("Edit1", name);
+        front().click("BitBtn1");
+    };
+    const auto amend = [] {
+        window("cjglForm").click("SpeedButton2");
+        return front();
+    };
+
+    const Window editor = startSigning();
+    pick(editor, "甲");
+    save(editor);
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|已签约"));
+
+    // Given back only with the contract that no longer names him.
+    refuseSharesOf("王芳");
+    pick(amend(), "乙");
+    editor.click("BitBtn4");
+    EXPECT_THAT(messages(), ElementsAre(question("确定签约保存吗？"), error("数据库操作失败：full")));
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|已签约"));
+    office.execute("drop trigger fault");
+    save(editor);
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|正常"));
+
+    // Another contract still names 乙.
+    amend().choose("ComboBox1", "新客户");
+    editor.fill({{"Edit2", "周杰"}, {"Edit3", "136"}, {"Edit6", "中山路1号"}});
+    save(editor);
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|正常"));
+    EXPECT_THAT(office.rows("select [客户类型],[客户编号],[客户姓名] from [签约信息] order by [合同编号]"),
+                ElementsAre("已登记客户|KH202403020002|周杰", "新客户|KH202403150001|周杰"));
+}
+
 } // namespace velmora::test
