@@ -2,6 +2,7 @@
 
 #include "os/documents.h"
 #include "shell/autobackup.h"
+#include "shell/mypreview.h"
 #include "shell/printing.h"
 
 #include <QFileInfo>
@@ -27,7 +28,10 @@ void Windows::wire()
         = [this](Desktop::Scope scope) { return [this, scope] { mainForm.desktop().RefreshDesktop(scope); }; };
 
     on(LoginForm, &TLoginForm::loggedIn, [this] { mainForm.present(); });
-    on(reloginForm, &TreloginForm::loggedIn, [this] { mainForm.showOperator(); });
+    on(reloginForm, &TreloginForm::loggedIn, [this] {
+        TZeltoPreview::closeAll();
+        mainForm.showOperator();
+    });
     on(mainForm, &TmainForm::chosen, [this](Entry entry) { open(entry); });
 
     on(gsxxForm, &TgsxxForm::saved, [this] { mainForm.showCompany(); });

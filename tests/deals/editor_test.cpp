@@ -344,4 +344,34 @@ TEST_F(ContractEditor, ACustomerWhomNoContractNamesAnyMoreIsSignedNoLonger)
                 ElementsAre("已登记客户|KH202403020002|周杰", "新客户|KH202403150001|周杰"));
 }
 
+TEST_F(ContractEditor, MasksARegisteredCustomersContactDataForAnOperatorWithoutTheRightAndStoresItWhole)
+{
+    office.addCustomer(
+        "KH202403020001",
+        {{"客户姓名", "甲"}, {"联系手机", "13911112222"}, {"联系电话", "86005678"}, {"联系地址", "花园路"}});
+    office.addOperator("小张", {"保密信息"});
+    logIn("小张");
+    const QStringList customer{"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"};
+    open("N9").click("SpeedButton1");
+    const Window editor = front();
+    editor.click("SpeedButton1");
+    EXPECT_EQ(front().layout("DBGrid1").join(' '), "客户编号:90 当前状态:64 客户姓名:64 登记日期:64 置业顾问:64");
+    front().click("BitBtn1");
+    EXPECT_THAT(editor.texts(customer), ElementsAre("KH202403020001", "甲", "******", "******", "******"));
+    EXPECT_FALSE(editor.find("Edit4").isEnabled());
+    save(editor);
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名],[联系手机],[联系电话],[联系地址] from [签约信息]"),
+                ElementsAre("KH202403020001|甲|13911112222|86005678|花园路"));
+
+    window("cjglForm").click("SpeedButton2");
+    EXPECT_THAT(editor.texts(customer), ElementsAre("KH202403020001", "甲", "******", "******", "******"));
+    // What he types for a new customer is his to see.
+    editor.choose("ComboBox1", "新客户");
+    editor.fill({{"Edit2", "周杰"}, {"Edit3", "136"}, {"Edit6", "中山路1号"}});
+    EXPECT_THAT(editor.texts(customer), ElementsAre("KH202403150001", "周杰", "136", "", "中山路1号"));
+    save(editor);
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名],[联系手机],[联系电话],[联系地址] from [签约信息]"),
+                ElementsAre("KH202403150001|周杰|136||中山路1号"));
+}
+
 } // namespace velmora::test
