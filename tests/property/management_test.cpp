@@ -197,6 +197,35 @@ TEST_F(PropertyManagement, ANewPropertyNeverTakesTheNumberOfADeletedOneThatRowsS
     }
 }
 
+TEST_F(PropertyManagement, ADeleteReloadsTheDesktopWhichKeepsItsFilterAndItsRow)
+{
+    office.addProperty("FC202403140001", {{"物业名称", "昨"}});
+    const Window desktop = logIn();
+    desktop.click("CheckBox5");
+    EXPECT_THAT(desktop.column("DBGrid1", "物业名称"), ElementsAre("租", "昨", "售"));
+    desktop.clickRow("DBGrid1", 2);
+    const auto remove = [this](const QString& entry, int row) {
+        const Window list = open(entry);
+        list.clickRow("DBGrid1", row);
+        list.click("SpeedButton3");
+        EXPECT_THAT(messages(), ElementsAre(question("删除后将不能恢复，确定删除吗？")));
+        list.click("SpeedButton6");
+    };
+
+    remove("N8", 1);
+    EXPECT_THAT(desktop.column("DBGrid1", "物业名称"), ElementsAre("租", "售"));
+    EXPECT_THAT(desktop.text("Memo1"), Holds("此房出售"));
+
+    remove("N8", 1);
+    EXPECT_THAT(desktop.column("DBGrid1", "物业名称"), ElementsAre("租"));
+    EXPECT_THAT(desktop.text("Memo1"), Holds("此房出租"));
+    EXPECT_THAT(desktop.column("DBGrid2", "客户姓名"), ElementsAre("刘洋"));
+
+    remove("N12", 0);
+    EXPECT_THAT(desktop.rows("DBGrid2"), IsEmpty());
+    EXPECT_THAT(desktop.text("Memo1"), Holds("此房出租"));
+}
+
 TEST_F(PropertyManagement, ShowsTheRightClickedCustomerAndHisContactData)
 {
     office.addCustomer("KH202403020001", {{"客户姓名", "孙丽"}});
