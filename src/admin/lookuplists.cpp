@@ -9,7 +9,7 @@ void LookupList::keepFixed(const TvelmoraDMForm& dm, const QString& change) cons
 {
     const QString name = ui::currentOrStop(dm.*dataset).text("名称");
     if (std::ranges::any_of(fixed, [&name](const char* value) { return value && name == QString(value); }))
-        ui::stopWithError("“" + name + "”是系统固定使用的参数，程序按这个名称登记和识别记录，不能" + change + "！");
+        ui::stopWithError("“" + name + "”是系统固定使用的参数，不能" + change + "！\n程序按这个名称登记和识别记录。");
 }
 
 } // namespace velmora

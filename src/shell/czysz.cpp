@@ -49,7 +49,7 @@ void TczszForm::deleteOperator()
     const QString name = currentOrStop(m_dm.ADODS_gzry).text("操作人员");
     // Without his rows he would hold every right for as long as he stays logged in.
     if (name == m_rights.OperatorName)
-        stopWithError("“" + name + "”是当前登陆的操作人员，不能删除！请用其他操作人员重新登陆后再删除。");
+        stopWithError("“" + name + "”是当前登陆的操作人员，不能删除！\n请用其他操作人员重新登陆后再删除。");
     if (!showMessage({Message::Kind::Question, "确定删除该操作人员吗？", "删除"}))
         return;
     m_dm.mainADOC.transaction([&] {

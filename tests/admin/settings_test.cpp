@@ -94,8 +94,10 @@ TEST_F(BasicSettings, TheValuesThatTheProgramWritesOrTestsAreNeitherRenamedNorDe
         lists.doubleClickRow("DBGrid1", row);
         answersOk = true;
         lists.click("BitBtn3");
-        const QString why = "“" + value + "”是系统固定使用的参数，程序按这个名称登记和识别记录，不能";
-        EXPECT_THAT(messages(), ElementsAre(error(why + "修改！"), error(why + "修改！"), error(why + "删除！")));
+        const auto why = [&](const QString& change) {
+            return error("“" + value + "”是系统固定使用的参数，不能" + change + "！\n程序按这个名称登记和识别记录。");
+        };
+        EXPECT_THAT(messages(), ElementsAre(why("修改"), why("修改"), why("删除")));
         EXPECT_EQ(front().name(), "csszForm");
     }
     QStringList after;

@@ -299,7 +299,7 @@ TEST_F(RightsEditor, KeepsTheOperatorWhoIsLoggedIn)
 
     editor.click("BitBtn2");
     EXPECT_THAT(messages(),
-                ElementsAre(error("“小张”是当前登陆的操作人员，不能删除！请用其他操作人员重新登陆后再删除。")));
+                ElementsAre(error("“小张”是当前登陆的操作人员，不能删除！\n请用其他操作人员重新登陆后再删除。")));
     EXPECT_THAT(office.rows("select [操作人员] from [操作人员]"), ElementsAre("超级用户", "小张", "小李"));
     EXPECT_THAT(operators(), ElementsAre("小张", "小李"));
 
