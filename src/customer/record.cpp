@@ -7,12 +7,14 @@ namespace velmora {
 
 QString NewCustomerNumber(TvelmoraDMForm& dm, QDate day)
 {
-    // A contract with a new customer keeps its own number as his: that one is of the contracts' series.
-    return DaySerialNumber(dm, "KH",
-                           {{"客户信息", "客户编号"},
-                            {"房源跟进", "客户编号"},
-                            {"签约信息", "客户编号", QString("[客户类型]='%1'").arg(registeredCustomer)}},
-                           day);
+    // Only a contract with a registered customer names one: a new customer is given the contract's number, or what the
+    // operator types. A contract is dated by the day of its last save, no earlier than that of the customer it names.
+    return DaySerialNumber(
+        dm, "KH",
+        {{"客户信息", "客户编号"},
+         {"房源跟进", "客户编号"},
+         {"签约信息", "客户编号", QString("[签约日期]>=:day and [客户类型]='%1'").arg(registeredCustomer)}},
+        day);
 }
 
 const DetailPanel::Terms customerDetail{

@@ -69,11 +69,9 @@ void releaseCustomer(db::Dataset& change, const QString& customerNumber)
 
 QString NewContractNumber(TvelmoraDMForm& dm, QDate day)
 {
-    return DaySerialNumber(dm, "KH",
-                           {{"签约信息", "合同编号"},
-                            {"签约提成", "合同编号"},
-                            {"签约信息", "客户编号", QString("[客户类型]<>'%1'").arg(registeredCustomer)}},
-                           day);
+    // Shares are dated by the moment they were stored, no earlier than the day in their contract's number. The
+    // number that a new customer is given is typed over at will, and finds nothing: it does not count.
+    return DaySerialNumber(dm, "KH", {{"签约信息", "合同编号"}, {"签约提成", "合同编号", "[提成时间]>=:day"}}, day);
 }
 
 std::optional<db::Record> latestContract(TvelmoraDMForm& dm, const QString& propertyNumber)

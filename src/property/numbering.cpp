@@ -25,8 +25,8 @@ QString DaySerialNumber(TvelmoraDMForm& dm, const QString& prefix, const QList<N
 {
     constexpr int lastSerial = 9999;
     const QString ofDay = prefix + day.toString(u"yyyyMMdd");
-    const db::Rows numbers
-        = dm.ADOQ_change.read(highestFirst(series), {{"lowest", ofDay + "0000"}, {"highest", ofDay + "9999"}});
+    const db::Rows numbers = dm.ADOQ_change.read(
+        highestFirst(series), {{"lowest", ofDay + "0000"}, {"highest", ofDay + "9999"}, {"day", day}});
     const QString& column = numbers.columns().first().name();
 
     int serial = 1;

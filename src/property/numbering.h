@@ -5,6 +5,8 @@
 namespace velmora {
 
 /// A column that holds numbers of one series, and, where it also holds those of another, what tells them apart.
+/// The condition may narrow the rows by :day, the day of the number, where an indexed column tells which rows can hold
+/// a number of that day or later.
 struct NumberColumn {
     QString table;
     QString column;

@@ -269,9 +269,12 @@ TEST_F(CustomerEditor, ANewCustomerNeverTakesTheNumberOfADeletedOneWhoseFollowUp
                 ElementsAre("KH202403150001|约周六看房|2024-03-15"));
 
     // A contract names a registered customer by his number; that of a new customer is the contract's own.
-    office.insert("签约信息",
-                  {{"客户类型", "已登记客户"}, {"客户编号", "KH202403150002"}, {"合同编号", "KH202403150001"}});
-    office.insert("签约信息", {{"客户类型", "新客户"}, {"客户编号", "KH202403150009"}, {"合同编号", "KH202403150009"}});
+    for (const auto& [kind, customer, contract] : {std::tuple{"已登记客户", "KH202403150002", "KH202403150001"},
+                                                   std::tuple{"新客户", "KH202403150009", "KH202403150009"}}) {
+        office.insert(
+            "签约信息",
+            {{"客户类型", kind}, {"客户编号", customer}, {"合同编号", contract}, {"签约日期", QDate(2024, 3, 15)}});
+    }
     deleteNewest();
     addCustomer("钱进");
     EXPECT_THAT(office.rows("select [客户编号],[客户姓名] from [客户信息]"), ElementsAre("KH202403150003|钱进"));

@@ -44,6 +44,16 @@ TEST_F(ContractEditor, NumbersAndDatesASaleByTheDayOfItsSave)
                 ElementsAre("KH202403010008|出售|2024-03-01|2024-03-01"));
 }
 
+TEST_F(ContractEditor, NeverNumbersAContractAsSharesThatAreStillStored)
+{
+    addShare(contract, "张伟", {{"提成时间", "2024-03-15 09:00:00"}});
+    const Window editor = startSigning();
+    EXPECT_EQ(editor.text("Edit7"), "KH202403150002");
+    save(editor);
+    EXPECT_THAT(office.rows("select [合同编号],[员工编号] from [签约提成] order by 1"),
+                ElementsAre("KH202403150001|张伟", "KH202403150002|王芳"));
+}
+
 TEST_F(ContractEditor, ShowsALongNameCutShortAndStoresItWhole)
 {
     const QString name = "绿地香树花城国际公寓二期东区三号楼";
