@@ -29,8 +29,7 @@ Application::Application(os::ProgramFolder folder)
 
 Application::~Application()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        delete qobject_cast<TZeltoPreview*>(window);
+    TZeltoPreview::closeAll();
 }
 
 bool Application::start()

@@ -2,6 +2,7 @@
 
 #include "ui/buttons.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QPainter>
@@ -102,6 +103,12 @@ void TZeltoPreview::present(report::Report report)
     auto* preview = new TZeltoPreview(std::move(report));
     preview->setGeometry(preview->screen()->availableGeometry());
     preview->showMaximized();
+}
+
+void TZeltoPreview::closeAll()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        delete qobject_cast<TZeltoPreview*>(window);
 }
 
 TZeltoPreview::TZeltoPreview(report::Report report)

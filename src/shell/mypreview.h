@@ -46,6 +46,8 @@ class TZeltoPreview : public QWidget {
 
 public:
     static void present(report::Report report);
+    /// Closes every preview that is open: what one shows was for the operator who printed it.
+    static void closeAll();
     ~TZeltoPreview() override;
 
 private:
