@@ -386,6 +386,18 @@ QStringList Window::entries(const QString& list) const
     return entries;
 }
 
+QStringList Window::onScreen() const
+{
+    QStringList shown = paintedTexts(widget());
+    for (const QAbstractItemView* view : widget().findChildren<QAbstractItemView*>()) {
+        if (view->isVisible()) {
+            const QModelIndex current = view->currentIndex();
+            shown << view->objectName() + " at " + QString::number(current.row()) + ' ' + current.data().toString();
+        }
+    }
+    return shown;
+}
+
 bool Window::isShown(const QString& name) const
 {
     const QWidget& control = find(name);

@@ -64,6 +64,9 @@ public:
     QStringList texts(const QStringList& names) const;
     QStringList entries(const QString& list) const;
 
+    /// All that the window shows: the texts that it draws, and the current row of each list and tree.
+    QStringList onScreen() const;
+
     /// Whether the user can get to see it, if need be by turning to its tab.
     bool isShown(const QString& name) const;
     QString focused() const;
