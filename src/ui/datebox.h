@@ -15,9 +15,9 @@ namespace velmora::ui {
 ///
 /// The text is all that it holds: what it shows is what it gives, read as a date when asked. A whole date may be
 /// typed as "2024-03-15", "2024-3-5" or "20240315"; Enter and leaving the box write a date so typed in full. The up
-/// and down keys and the wheel step the year, month or day under the cursor; the button at the right, Alt+Down and
-/// F4 open the calendar. Esc takes back what was typed since the box last held a date, and only then reaches the
-/// window.
+/// and down keys, the page keys (by ten) and the wheel step the year, month or day under the cursor; the button at the
+/// right, Alt+Down and F4 open the calendar. A click only places the cursor. Esc takes back what was typed since the
+/// box last held a date, and only then reaches the window.
 class DateBox : public FieldOf<DateBox, QLineEdit> {
 public:
     explicit DateBox(const FieldNames& names);
