@@ -10,11 +10,11 @@
 
 #include "bench/office.h"
 #include "support/program.h"
+#include "ui/datebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -360,8 +360,11 @@ private:
         closeAllButTheMainWindow();
 
         walk({"N19"});
-        if (auto* date = front().widget().findChild<QDateEdit*>())
-            grab("QCalendarWidget", *date->calendarWidget());
+        if (auto* date = front().widget().findChild<ui::DateBox*>()) {
+            date->openCalendar();
+            grab("QCalendarWidget", *date->calendar().window());
+            date->calendar().window()->close();
+        }
         closeAllButTheMainWindow();
 
         walk({"N25", "SpeedButton5"});

@@ -261,10 +261,11 @@ void TqyxxForm::save()
     m_commission.recalculate();
     m_price->complete();
     m_price->amount();
+    // Every input is read, and refused if need be, before the question.
+    db::Values contract = fields().values();
     if (!confirm("确定签约保存吗？"))
         return;
 
-    db::Values contract = fields().values();
     for (const auto& [parameter, value] : m_withheld)
         contract[parameter] = value;
     contract["zs"] = m_sale->isChecked() ? saleDeal : lettingDeal;

@@ -54,6 +54,26 @@ TEST_F(ContractEditor, NeverNumbersAContractAsSharesThatAreStillStored)
                 ElementsAre("KH202403150001|张伟", "KH202403150002|王芳"));
 }
 
+TEST_F(ContractEditor, ChecksTheExpiryDateOfALettingAsItIsShownAndNotThatOfASale)
+{
+    const Window editor = startSigning();
+    editor.type("DateEdit1", "2029-13-01");
+    editor.click("RadioButton1");
+    editor.click("RadioButton2");
+    EXPECT_EQ(editor.text("DateEdit1"), "2029-13-01");
+    for (int save = 0; save < 2; ++save) {
+        editor.click("BitBtn4");
+        EXPECT_THAT(messages(), ElementsAre(error("到期日期不是有效的日期！")));
+        EXPECT_EQ(editor.focused(), "DateEdit1");
+        EXPECT_EQ(editor.text("DateEdit1"), "2029-13-01");
+    }
+    EXPECT_EQ(office.count("签约信息"), 0);
+
+    editor.click("RadioButton1");
+    save(editor);
+    EXPECT_THAT(office.rows("select [租售],[合同到期日] from [签约信息]"), ElementsAre("出售|2024-03-15"));
+}
+
 TEST_F(ContractEditor, ShowsALongNameCutShortAndStoresItWhole)
 {
     const QString name = "绿地香树花城国际公寓二期东区三号楼";
@@ -104,7 +124,9 @@ TEST_F(ContractEditor, RefusesBadInputAtTheSave)
         QString box;
         QString input;
         QString message;
+        QString mended = "1";
     } cases[]{
+        {"DateEdit1", "2029-13-01", "到期日期不是有效的日期！", "2025-03-15"},
         {"Edit2", " ", "客户姓名不能为空！"},
         {"Edit3", " ", "联系手机和联系电话不能都为空！"},
         {"Edit6", " ", "联系地址不能为空！"},
@@ -117,12 +139,13 @@ TEST_F(ContractEditor, RefusesBadInputAtTheSave)
         {"Edit12", "-10", "提成比例不能为负数！"},
         {"Edit12", "999999999999999", "提成比例太大，无法精确保存！"},
     };
-    for (const auto& [box, input, message] : cases) {
+    for (const auto& [box, input, message, mended] : cases) {
         editor.paste(box, input);
         editor.click("BitBtn4");
+        // Refused before the question.
         EXPECT_THAT(messages(), ElementsAre(error(message)));
         EXPECT_EQ(editor.focused(), box);
-        editor.type(box, "1");
+        editor.type(box, mended);
     }
     answersOk = false;
     editor.click("BitBtn4");
