@@ -31,6 +31,7 @@ Application::~Application()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         delete qobject_cast<TZeltoPreview*>(window);
+    TZeltoPreview::forgetPrinters();
 }
 
 bool Application::start()
