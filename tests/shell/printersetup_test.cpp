@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@ struct Choice {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int firstPage = 0; ///< With the last, the pages to print; none for all.
     int lastPage = 0;
+    QPageSize::PageSizeId paper = QPageSize::A4;
 };
 
 /// A page of a PDF file: its size in points, and where each of its words stands.
@@ -108,6 +110,11 @@ protected:
             if (!dialog || (!dialog->inherits("QPrintDialog") && !dialog->inherits("QPrintPropertiesDialog")))
                 return;
             if (dialog->inherits("QPrintPropertiesDialog")) {
+                auto* papers = dialog->findChild<QComboBox*>("pageSizeCombo");
+                for (int paper = 0; paper < papers->count(); ++paper) {
+                    if (papers->itemData(paper).value<QPageSize>().id() == choice.paper)
+                        papers->setCurrentIndex(paper);
+                }
                 const bool isLandscape = choice.orientation == QPageLayout::Landscape;
                 dialog->findChild<QRadioButton*>(isLandscape ? "landscape" : "portrait")->click();
                 qobject_cast<QDialog*>(dialog)->accept();
@@ -238,6 +245,42 @@ TEST_F(PrinterSetUp, AsksAgainWhenTheChosenPagesAreNotInTheReport)
     mainForm().click("BitBtn4");
     preview = previews().first();
     EXPECT_TRUE(asksWhenPrinting(preview));
+}
+
+TEST_F(PrinterSetUp, LaysTheListOutOnThePaperChosenAsThePreviewShowsIt)
+{
+    for (int serial = 1; serial <= 85; ++serial)
+        office.addProperty(QString("FC20240315%1").arg(serial, 4, 10, QChar('0')));
+    logIn();
+    // Paper narrower than A4 takes the pages of A4 drawn smaller; on any other each page holds what its height holds.
+    const std::vector<std::tuple<QPageSize::PageSizeId, QPageLayout::Orientation, int>> papers{
+        {QPageSize::A4, QPageLayout::Landscape, 4},
+        {QPageSize::A5, QPageLayout::Portrait, 3},
+        {QPageSize::Letter, QPageLayout::Portrait, 3},
+        {QPageSize::A3, QPageLayout::Portrait, 2},
+    };
+    for (const auto& [paper, orientation, pageCount] : papers) {
+        const QString name = QPageSize(paper).key() + (orientation == QPageLayout::Landscape ? " landscape" : "");
+        mainForm().click("BitBtn4");
+        const Window preview = previews().first();
+        const QString pdf = office.path("list.pdf");
+        setUp(preview, {.pdf = pdf, .orientation = orientation, .paper = paper});
+        const QList<QStringList> shown = shownPages(preview);
+        const QList<PdfPage> pages = printedAtOnce(preview, pdf);
+        EXPECT_THAT(pages, SizeIs(pageCount)) << name.toStdString();
+        EXPECT_EQ(sortedWords(pages), shown) << name.toStdString();
+
+        const QSizeF sheet = QPageLayout(QPageSize(paper), orientation, {}).fullRect(QPageLayout::Point).size();
+        const double bottomMargin
+            = 10 * pointsPerMillimetre * std::min(1.0, sheet.width() / (210 * pointsPerMillimetre));
+        for (const PdfPage& page : pages) {
+            EXPECT_THAT(page.size, IsAbout(sheet)) << name.toStdString();
+            for (const auto& [word, box] : page.words)
+                EXPECT_LT(box.bottom(), sheet.height() - bottomMargin + 1)
+                    << name.toStdString() << " " << word.toStdString();
+        }
+        preview.close();
+    }
 }
 
 TEST_F(PrinterSetUp, LaysThePostersOutOnLandscapePaperAsThePreviewShowsThem)
