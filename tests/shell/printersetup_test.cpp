@@ -231,6 +231,21 @@ TEST_F(PrinterSetUp, StaysWithItsReportInEveryPreviewUntilTheUserChoosesAnother)
     EXPECT_THAT(printedAtOnce(list, listPdf), SizeIs(3));
 }
 
+TEST_F(PrinterSetUp, IsOneForTheContractListUnderBothItsTitles)
+{
+    logIn();
+    const Window query = open("N13");
+    query.click("SpeedButton3");
+    Window preview = previews().first();
+    setUp(preview, {office.path("contracts.pdf"), QPageLayout::Landscape});
+    preview.close();
+    query.close();
+    open("N9").click("SpeedButton11");
+    preview = previews().first();
+    EXPECT_THAT(paintedTexts(*view(preview).widget()), Contains("成交信息"));
+    EXPECT_TRUE(showsLandscape(preview));
+}
+
 TEST_F(PrinterSetUp, AsksAgainWhenTheChosenPagesAreNotInTheReport)
 {
     for (int serial = 1; serial <= 85; ++serial)
