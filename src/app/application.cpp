@@ -30,6 +30,7 @@ Application::Application(os::ProgramFolder folder)
 Application::~Application()
 {
     TZeltoPreview::closeAll();
+    TZeltoPreview::forgetPrinters();
 }
 
 bool Application::start()

@@ -77,9 +77,20 @@ void Report::addUpSums()
     }
 }
 
+void Report::setPaper(const QSizeF& paper)
+{
+    m_paper = paper;
+    m_scale = std::min(1.0, paper.width() / a4.width());
+}
+
+QSizeF Report::paperOf(const QPrinter& printer)
+{
+    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+}
+
 double Report::roomForRows(int page) const
 {
-    return paper.height() - m_layout.margins.top() - m_layout.margins.bottom() - m_layout.columnHeader.height
+    return sheet().height() - m_layout.margins.top() - m_layout.margins.bottom() - m_layout.columnHeader.height
          - (page == 0 ? m_layout.title.height : 0);
 }
 
@@ -107,7 +118,7 @@ void Report::paint(QPainter& painter, int page, const QRectF& target) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 0.2 * unitsPerMillimetre, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.translate(target.topLeft());
-    const double scale = target.width() / (paper.width() * unitsPerMillimetre);
+    const double scale = target.width() / (sheet().width() * unitsPerMillimetre);
     painter.scale(scale, scale);
     painter.translate(QPointF(m_layout.margins.left(), m_layout.margins.top()) * unitsPerMillimetre);
 
@@ -135,6 +146,12 @@ void Report::paintBand(QPainter& painter, const Band& band, const std::optional<
 
 void Report::print(QPrinter& printer) const
 {
+    if (const QSizeF sheet = paperOf(printer); sheet != m_paper) {
+        Report onSheet = *this;
+        onSheet.setPaper(sheet);
+        return onSheet.print(printer);
+    }
+
     const QString failure = "无法打印，请检查打印机设置。";
     printer.setFullPage(true);
     printer.setDocName(name());
@@ -142,8 +159,7 @@ void Report::print(QPrinter& printer) const
     if (!painter.begin(&printer))
         throw Error(failure);
 
-    const QSizeF sheet = printer.paperRect(QPrinter::DevicePixel).size();
-    const QRectF target({}, paper.scaled(sheet, Qt::KeepAspectRatio));
+    const QRectF target({}, printer.paperRect(QPrinter::DevicePixel).size());
     bool isFirst = true;
     for (int page = 0; page < pageCount(); ++page) {
         if (!printer.pageRanges().isEmpty() && !printer.pageRanges().contains(page + 1))

@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include "os/documents.h"
+#include "os/folders.h"
 #include "ui/guard.h"
 #include "ui/picture.h"
 
@@ -108,8 +109,9 @@ void openLink(const QUrl& link)
     os::openLink(link, [link] { guard([&] { showError("系统无法打开：\n" + link.toString()); }); });
 }
 
-QString chooseFile(const FileRequest& request)
+QString chooseFile(FileRequest request)
 {
+    request.folder = os::nearestFolder(request.folder);
     QString path = fileChooser ? fileChooser(request) : runFileDialog(request);
     if (path.isEmpty())
         stop();

@@ -37,8 +37,9 @@ struct FileRequest {
     bool previewsPictures = false;
 };
 
-/// Lets the user choose an existing file. Stops the handler if he cancels.
-QString chooseFile(const FileRequest& request);
+/// Lets the user choose an existing file, from the request's folder or, if that is not there, from the nearest one
+/// above it. Stops the handler if he cancels.
+QString chooseFile(FileRequest request);
 
 /// Put a function in the place of the user; an empty one brings the real boxes back. An empty path is a cancel.
 void setMessageAnswerer(std::function<bool(const Message&)> answerer);
