@@ -69,8 +69,9 @@ TEST_F(ConfidentialViewer, ShowsAnOwnerOrACustomerAndKeepsNothingOfTheOneBefore)
     EXPECT_EQ(viewer.caption(), "客户保密信息");
     EXPECT_EQ(shown(viewer), QStringList({"业主姓名：", "陈建国", "联系电话：", "86001234", "联系手机：", "13900001111",
                                           "具体位置：", "3栋502", "备注说明：", "晚上联系"}));
-    viewer.type("Edit1", "改");
-    viewer.type("Memo1", "改");
+    // Its boxes take no input method, so what the keys for 改 bring is "gai", which they refuse as well.
+    viewer.type("Edit1", "gai");
+    viewer.type("Memo1", "gai");
     EXPECT_EQ(viewer.texts({"Edit1", "Memo1"}), QStringList({"陈建国", "晚上联系"}));
     viewer.click("BitBtn1");
     EXPECT_FALSE(viewer.isOpen());

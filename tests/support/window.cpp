@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QPaintEngine>
 #include <QProcess>
@@ -88,16 +89,45 @@ void strike(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers)
     strike(control, key, modifiers, QTest::keyToAscii(key) ? QString(QTest::keyToAscii(key)) : QString());
 }
 
+/// Whether the control takes text from an input method, asked as Qt asks it for the input method.
+bool takesInputMethod(QWidget& control)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(&control, &query);
+    return control.testAttribute(Qt::WA_InputMethodEnabled) && query.value(Qt::ImEnabled).toBool();
+}
+
+/// Text that no key of the keyboard types, written as the input method writes it: a phrase committed at once, to the
+/// control that has the focus.
+void commit(QWidget& control, const QString& phrase)
+{
+    requireThat(control.hasFocus(),
+                control.objectName() + " does not have the focus, so the input method writes elsewhere");
+    requireThat(takesInputMethod(control),
+                control.objectName() + " takes no input method, so \"" + phrase + "\" cannot be typed into it");
+    QInputMethodEvent composition;
+    composition.setCommitString(phrase);
+    QCoreApplication::sendEvent(&control, &composition);
+}
+
+/// ASCII key by key, and each run of other characters through the input method, as one phrase.
 void typeKeys(QWidget& control, const QString& text)
 {
     static const QString shifted = R"(~!@#$%^&*()_+{}|:"<>?)";
-    for (const QChar character : text) {
-        const bool isAscii = character.unicode() < 0x7f;
-        const auto key = character == '\n' ? Qt::Key_Return
-                       : isAscii           ? Qt::Key(character.toUpper().unicode())
-                                           : Qt::Key_unknown;
-        const bool withShift = isAscii && (character.isUpper() || shifted.contains(character));
-        strike(control, key, withShift ? Qt::ShiftModifier : Qt::NoModifier, QString(character));
+    const auto isAscii = [](QChar character) { return character.unicode() < 0x80; };
+    const QPointer<QWidget> receiver(&control);
+    for (qsizetype at = 0; at < text.size() && receiver;) {
+        const QChar character = text[at];
+        if (!isAscii(character)) {
+            const qsizetype end = std::find_if(text.begin() + at, text.end(), isAscii) - text.begin();
+            commit(*receiver, text.mid(at, end - at));
+            at = end;
+            continue;
+        }
+        const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        const bool withShift = character.isUpper() || shifted.contains(character);
+        strike(*receiver, key, withShift ? Qt::ShiftModifier : Qt::NoModifier, QString(character));
+        ++at;
     }
 }
 

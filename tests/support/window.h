@@ -33,7 +33,7 @@ public:
     void click(const QString& name) const;
     void doubleClick(const QString& name) const;
 
-    /// Replaces the text of an edit, a memo, or a date, time or spin box: key by key, or all at once.
+    /// Replaces the text of an edit, a memo, or a date, time or spin box: typed as by keys(), or pasted all at once.
     void type(const QString& name, const QString& text) const;
     void paste(const QString& name, const QString& text) const;
 
@@ -47,8 +47,9 @@ public:
     /// down before it and up after it. A modifier may be struck alone.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
 
-    /// Types into whichever control has the focus, key by key, over what is selected. Every test that types goes
-    /// through the keys of this harness.
+    /// Types into whichever control has the focus, over what is selected: ASCII key by key, and each run of other
+    /// characters as one phrase committed by the input method. A control that takes no input method refuses such text,
+    /// as it does on the desktop. Every test that types goes through the keys of this harness.
     void keys(const QString& text) const;
 
     /// A cell of a grid, by the title of its column; without one, the first that is shown.

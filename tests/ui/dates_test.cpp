@@ -64,7 +64,8 @@ TEST_F(DateBoxes, ShowWhatTheyGiveAndRefuseADayThatDoesNotExistUntilItIsChanged)
         {{{"2023-12-1"}}, "2023-12-1", "2023-12-01"},
         {{{"2024-02-29"}}, "2024-02-29", "2024-02-29"},
         {{{"2024-03-15"}}, "2024-03-15", "2024-03-15"},
-        {{{"2024-01-0a2日"}}, "2024-01-02", "2024-01-02"},
+        // Letters are refused. The box takes no input method, so with pinyin on, the keys for 日 come as letters too.
+        {{{"2024-01-0a2ri"}}, "2024-01-02", "2024-01-02"},
         {{{"2023-02-29"}}, "2023-02-29", nullptr},
         {{{"2024-02-31"}}, "2024-02-31", nullptr},
         {{{"2024-13-01"}}, "2024-13-01", nullptr},
