@@ -152,6 +152,15 @@ public:
 
 protected:
     Self& self() { return static_cast<Self&>(*this); }
+
+    /// Qt's edits tell the input method that they take it even with Qt::WA_InputMethodEnabled off, and then let its
+    /// text past their key filters: a box for digits, a date or a time would take the Chinese composed in it.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        if (query == Qt::ImEnabled && !this->testAttribute(Qt::WA_InputMethodEnabled))
+            return false;
+        return Control::inputMethodQuery(query);
+    }
 };
 
 /// All the fields inside a widget, in the order of their declaration.

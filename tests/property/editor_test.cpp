@@ -54,6 +54,26 @@ TEST_F(PropertyEditor, StoresEveryColumnOfANewPropertyAndPutsItOnTopOfTheDesktop
     EXPECT_THAT(desktop.column("DBGrid1", "房源编号"), ElementsAre("FC202403150042", "FC202403150041"));
 }
 
+TEST_F(PropertyEditor, TakesChineseFromTheInputMethodInItsTextBoxesAndInNoBoxForNumbers)
+{
+    logIn();
+    const Window editor = openFilled();
+    // Each run of Chinese is a phrase that pinyin commits; the digits between are keys.
+    editor.fill({{"Edit3", "长风公寓2期"}, {"Memo1", "朝南，采光好"}});
+    // With pinyin on, the box for a year or a price must not let it compose: its keys reach the box as letters.
+    for (const char* box : {"Edit5", "Edit10", "Edit17"}) {
+        SCOPED_TRACE(box);
+        EXPECT_THROW(editor.type(box, "二〇一五"), Error);
+        editor.type(box, "erlingyiwu15");
+        EXPECT_EQ(editor.text(box), "15");
+    }
+    editor.click("BitBtn1");
+
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_THAT(office.rows("select [物业名称], [建成年份], [出售价格(万元)], [房源信息] from [房源信息]"),
+                ElementsAre("长风公寓2期|15|15|朝南，采光好"));
+}
+
 TEST_F(PropertyEditor, StartsFromItsDefaultsWhateverItShowedBefore)
 {
     office.addProperty("FC202403140007", {{"当前状态", "已经失效"}, {"照片1", "/photos/a.jpg"}});

@@ -89,12 +89,13 @@ void strike(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers)
     strike(control, key, modifiers, QTest::keyToAscii(key) ? QString(QTest::keyToAscii(key)) : QString());
 }
 
-/// Whether the control takes text from an input method, asked as Qt asks it for the input method.
+/// Whether the control takes text from an input method, asked as Qt asks it for the input method. A widget that turns
+/// Qt::WA_InputMethodEnabled off but still answers yes here gets the input method's text all the same.
 bool takesInputMethod(QWidget& control)
 {
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QCoreApplication::sendEvent(&control, &query);
-    return control.testAttribute(Qt::WA_InputMethodEnabled) && query.value(Qt::ImEnabled).toBool();
+    return query.value(Qt::ImEnabled).toBool();
 }
 
 /// Text that no key of the keyboard types, written as the input method writes it: a phrase committed at once, to the
