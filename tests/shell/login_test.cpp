@@ -214,7 +214,8 @@ TEST_F(PasswordChange, NeedsTheOldPasswordAndStoresTheNewOneTrimmed)
     dialog.type("Edit2", "  ");
     dialog.click("BitBtn1");
     EXPECT_EQ(dialog.focused(), "Edit2");
-    dialog.fill({{"Edit1", "2"}, {"Edit2", " 新9 "}});
+    // The input method stays out of a password box, so a password is what the keys type.
+    dialog.fill({{"Edit1", "2"}, {"Edit2", " xin9 "}});
     dialog.click("BitBtn1");
     EXPECT_EQ(dialog.text("Edit1"), "");
     EXPECT_EQ(dialog.focused(), "Edit1");
@@ -233,16 +234,16 @@ TEST_F(PasswordChange, NeedsTheOldPasswordAndStoresTheNewOneTrimmed)
 
     start();
     const Window login = window("LoginForm");
-    login.fill({{"ComboBox1", "小张"}, {"Edit1", " 新9 "}});
+    login.fill({{"ComboBox1", "小张"}, {"Edit1", " xin9 "}});
     login.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(error("您输入的密码不对，不能登陆！")));
-    login.type("Edit1", "新9");
+    login.type("Edit1", "xin9");
     login.click("BitBtn1");
     ASSERT_TRUE(mainForm().isOpen());
 
     office.execute("delete from [操作人员] where [操作人员]='小张'");
     const Window again = open("ToolButton6");
-    again.fill({{"Edit1", "新9"}, {"Edit2", "3"}});
+    again.fill({{"Edit1", "xin9"}, {"Edit2", "3"}});
     again.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(error("原密码不正确无法更改！")));
 }

@@ -89,13 +89,15 @@ void strike(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers)
     strike(control, key, modifiers, QTest::keyToAscii(key) ? QString(QTest::keyToAscii(key)) : QString());
 }
 
-/// Whether the control takes text from an input method, asked as Qt asks it for the input method. A widget that turns
-/// Qt::WA_InputMethodEnabled off but still answers yes here gets the input method's text all the same.
+/// Whether the control takes text from the input method, asked as Qt asks it for Fcitx. A widget that turns
+/// Qt::WA_InputMethodEnabled off but still answers yes here gets the input method's text all the same. Fcitx 5 keeps a
+/// box that hides its text, a password, on the keyboard layout.
 bool takesInputMethod(QWidget& control)
 {
-    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
     QCoreApplication::sendEvent(&control, &query);
-    return query.value(Qt::ImEnabled).toBool();
+    const auto hints = Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
+    return query.value(Qt::ImEnabled).toBool() && !hints.testFlag(Qt::ImhHiddenText);
 }
 
 /// Text that no key of the keyboard types, written as the input method writes it: a phrase committed at once, to the
