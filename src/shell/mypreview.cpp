@@ -3,6 +3,7 @@
 #include "ui/buttons.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -119,6 +120,14 @@ TZeltoPreview::TZeltoPreview(report::Report report)
 }
 
 TZeltoPreview::~TZeltoPreview() = default;
+
+void TZeltoPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
 
 Items TZeltoPreview::tools()
 {

@@ -51,6 +51,7 @@ public:
 private:
     explicit TZeltoPreview(report::Report report);
 
+    void keyPressEvent(QKeyEvent* event) override;
     ui::Items tools();
     QPrinter& printer();
     bool setUpPrinter();

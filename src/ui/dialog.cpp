@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QThread>
+#include <QToolButton>
 #include <QWindow>
 
 namespace velmora::ui {
@@ -127,12 +128,22 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
 void Dialog::pressEnter()
 {
-    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
-        focused->click();
-    else if (m_enterButton)
+    // A button that has the focus takes Enter itself.
+    if (m_enterButton)
         m_enterButton->click();
     else if (m_enterMovesOn)
+        focusNextInput();
+}
+
+/// The next control but the tool buttons beside the inputs, which Tab reaches.
+void Dialog::focusNextInput()
+{
+    const QWidget* start = focusWidget();
+    for (qsizetype step = findChildren<QWidget*>().size(); step > 0; --step) {
         focusNextChild();
+        if (!qobject_cast<QToolButton*>(focusWidget()) || focusWidget() == start)
+            return;
+    }
 }
 
 void Dialog::focusFirstInput()

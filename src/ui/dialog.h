@@ -35,7 +35,7 @@ protected:
     /// Call after setBody().
     void allowMaximizing();
 
-    /// Enter moves the focus to the next control.
+    /// Enter moves the focus to the next control, past the tool buttons that Tab stops at.
     void EnterToNextControl();
 
     /// Marks the button that Enter, or Escape, presses.
@@ -61,6 +61,7 @@ protected:
 
 private:
     void pressEnter();
+    void focusNextInput();
     void focusFirstInput();
 
     bool m_enterMovesOn = false;

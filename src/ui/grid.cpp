@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 
 namespace velmora::ui {
@@ -252,10 +253,15 @@ Grid& Grid::onDoubleClick(const Handler& handler)
 
 Grid& Grid::togglesOnClick(const QString& column)
 {
-    on(*this, &Grid::cellClicked, [this, column](int clicked) {
+    const auto toggle = [this, column] { m_list->post({{column, !currentOrStop(*m_list).flag(column)}}); };
+    on(*this, &Grid::cellClicked, [this, column, toggle](int clicked) {
         if (m_list->columns()[clicked].name() == column)
-            m_list->post({{column, !currentOrStop(*m_list).flag(column)}});
+            toggle();
     });
+    // Space turns over the current row, as it does a check box.
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setContext(Qt::WidgetShortcut);
+    on(*space, &QShortcut::activated, toggle);
     return *this;
 }
 
