@@ -7,7 +7,8 @@
 
 namespace velmora::test {
 
-/// Call before Qt starts: a screen of 1366 by 768 that needs no display, and no input method.
+/// Call before Qt starts: a screen of 1366 by 768 that needs no display, with a laptop of 1366 by 768 at 150 % to its
+/// right, and no input method.
 void useOffscreenDesktop();
 
 /// A fresh program folder with the data file as it ships, and a connection of its own to that file.
