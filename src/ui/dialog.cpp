@@ -21,6 +21,17 @@ namespace {
 
 constexpr int margin = 10;
 
+/// What the window manager added around the last dialog that was shown.
+QMargins dialogFrame;
+
+QMargins frameOf(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 QRect screenOfFront(const QWidget& window)
 {
     const QWidget* under = frontWindow();
@@ -150,6 +161,13 @@ void Dialog::place()
         centreOnScreen(*this);
 }
 
+void Dialog::hideEvent(QHideEvent* event)
+{
+    if (!isMaximized())
+        dialogFrame = frameOf(*this);
+    QDialog::hideEvent(event);
+}
+
 void Dialog::done(int result)
 {
     QDialog::done(result);
@@ -250,12 +268,10 @@ void centreOnScreen(QWidget& window)
 QMargins frameAround()
 {
     const QWidget* under = frontWindow();
-    if (!under)
-        return {};
-    const QRect outer = under->frameGeometry();
-    const QRect inner = under->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QMargins seen = under ? frameOf(*under) : QMargins();
+    // A maximized window has lost its borders, which the last dialog still had.
+    return {std::max(seen.left(), dialogFrame.left()), std::max(seen.top(), dialogFrame.top()),
+            std::max(seen.right(), dialogFrame.right()), std::max(seen.bottom(), dialogFrame.bottom())};
 }
 
 void showAtOnce(QWidget& window)

@@ -61,6 +61,7 @@ protected:
     virtual void place();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     class Scroller;
