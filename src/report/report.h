@@ -36,4 +36,8 @@ private:
     db::Rows m_rows;
 };
 
+/// Makes the faces in the folder, which reports print with, known to the program. Without them a report prints with
+/// the faces that they are made from, and its text may not read back from a PDF as it prints.
+void addPrintFaces(const QString& folder);
+
 } // namespace velmora::report
