@@ -465,7 +465,7 @@ int main(int argc, char* argv[])
     test::useOffscreenDesktop();
     test::useScreen(argc > 2 ? argv[2] : "1366x768", argc > 3 ? QString(argv[3]).toDouble() : 1);
     const QApplication qt(argc, argv);
-    Application::prepareQt();
+    Application::prepareQt(test::builtProgram());
     test::Tour tour(QString::fromLocal8Bit(argv[1]));
     return tour.run() == 0 ? 0 : 1;
 }
