@@ -1,9 +1,12 @@
 // The commission summary and the statistics over the large office.
 
 #include "bench/support.h"
+#include "customer/record.h"
 #include "db/dates.h"
+#include "deals/contract.h"
 #include "deals/summary.h"
 #include "deals/zhtj.h"
+#include "property/numbering.h"
 
 #include <QTemporaryDir>
 
@@ -98,7 +101,26 @@ void StatisticQueries(benchmark::State& state)
 
 } // namespace
 
+/// A new number looks at every table that refers to its series, on the busiest day there is.
+void NextNumbers(benchmark::State& state)
+{
+    Module module;
+    const QDate day = module.dm.mainADOC.query("select [登记日期] from [房源信息] order by 1 desc limit 1")
+                          .first()
+                          ->date("登记日期");
+    Best numbering;
+    for (auto _ : state) {
+        numbering.time([&] {
+            benchmark::DoNotOptimize(NewPropertyNumber(module.dm, day));
+            benchmark::DoNotOptimize(NewCustomerNumber(module.dm, day));
+            benchmark::DoNotOptimize(NewContractNumber(module.dm, day));
+        });
+    }
+    figure(state, "7  next property, customer and contract number of a day, 100,000 + 100,000, ms", numbering.ms(), 5);
+}
+
 BENCHMARK(SummaryRebuild)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StatisticQueries)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NextNumbers)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace velmora::bench

@@ -89,7 +89,7 @@ int child(const QString& folder, const QString& run)
             std::cerr << message.text.toStdString() << '\n';
         return true;
     });
-    os::setOpener([](const QUrl&) {});
+    os::setOpener([](const QUrl&) { return true; });
     Application application{os::ProgramFolder(folder)};
     if (!application.start())
         return 1;
@@ -231,7 +231,7 @@ try {
     }();
     if (arguments.value(0) == "--child") {
         const QApplication qt(argc, argv);
-        Application::prepareQt();
+        Application::prepareQt(test::builtProgram());
         return test::child(arguments.value(1), arguments.value(2));
     }
     const QCoreApplication qt(argc, argv);

@@ -10,11 +10,11 @@
 
 #include "bench/office.h"
 #include "support/program.h"
+#include "ui/datebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -387,8 +387,11 @@ private:
         closeAllButTheMainWindow();
 
         walk({"N19"});
-        if (auto* date = front().widget().findChild<QDateEdit*>())
-            grab("QCalendarWidget", *date->calendarWidget());
+        if (auto* date = front().widget().findChild<ui::DateBox*>()) {
+            date->openCalendar();
+            grab("QCalendarWidget", *date->calendar().window());
+            date->calendar().window()->close();
+        }
         closeAllButTheMainWindow();
 
         walk({"N25", "SpeedButton5"});
@@ -489,7 +492,7 @@ int main(int argc, char* argv[])
     test::useOffscreenDesktop();
     test::useScreen(argc > 2 ? argv[2] : "1366x768", argc > 3 ? QString(argv[3]).toDouble() : 1);
     const QApplication qt(argc, argv);
-    Application::prepareQt();
+    Application::prepareQt(test::builtProgram());
     test::Tour tour(QString::fromLocal8Bit(argv[1]));
     return tour.run() == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "admin/bqxx.h"
 
-#include "os/documents.h"
 #include "shell/banner.h"
+#include "ui/messages.h"
 
 #include <QMouseEvent>
 
@@ -27,7 +27,7 @@ private:
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
-            guard([this] { os::openLink(m_target); });
+            guard([this] { openLink(m_target); });
     }
 
     QUrl m_target;

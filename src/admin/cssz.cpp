@@ -20,7 +20,11 @@ TcsszForm::TcsszForm(TvelmoraDMForm& dm, TcsszsForm& editor)
         row({
             button("BitBtn1", "添加", [this, &editor] { editor.add(*m_shown); }),
             button("BitBtn2", "修改", rename),
-            button("BitBtn3", "删除", [this] { ConfirmDelete(m_grid->list()); }),
+            button("BitBtn3", "删除",
+                   [this] {
+                       m_shown->keepFixed(m_dm, "删除");
+                       ConfirmDelete(m_grid->list());
+                   }),
             spacer(),
             closeButton("BitBtn4", "关闭"),
         }),

@@ -25,6 +25,7 @@ void TcsszsForm::add(const LookupList& list)
 
 void TcsszsForm::modify(const LookupList& list)
 {
+    list.keepFixed(m_dm, "修改");
     fields().load(currentOrStop(m_dm.*list.dataset));
     FAddMode = false;
     present(list);

@@ -1,8 +1,9 @@
 #include "app/windows.h"
 
-#include "os/documents.h"
 #include "shell/autobackup.h"
+#include "shell/mypreview.h"
 #include "shell/printing.h"
+#include "ui/messages.h"
 
 #include <QFileInfo>
 
@@ -23,11 +24,15 @@ Windows::Windows(const os::ProgramFolder& folder, os::Settings& settings, Tvelmo
 
 void Windows::wire()
 {
-    const auto refresh
-        = [this](Desktop::Scope scope) { return [this, scope] { mainForm.desktop().RefreshDesktop(scope); }; };
+    const auto refresh = [this](Desktop::Scope scope, Desktop::Row row = Desktop::Row::First) {
+        return [this, scope, row] { mainForm.desktop().RefreshDesktop(scope, row); };
+    };
 
     on(LoginForm, &TLoginForm::loggedIn, [this] { mainForm.present(); });
-    on(reloginForm, &TreloginForm::loggedIn, [this] { mainForm.showOperator(); });
+    on(reloginForm, &TreloginForm::loggedIn, [this] {
+        TZeltoPreview::closeAll();
+        mainForm.showOperator();
+    });
     on(mainForm, &TmainForm::chosen, [this](Entry entry) { open(entry); });
 
     on(gsxxForm, &TgsxxForm::saved, [this] { mainForm.showCompany(); });
@@ -41,6 +46,9 @@ void Windows::wire()
     zsfcxForm.afterSearch(m_dm.ADODS_mainfyxx, [this] { mainForm.desktop().ShowDesktopSelection(); });
 
     on(khxxForm, &SubjectEditor::saved, refresh(Desktop::Scope::Customers));
+    // Until the desktop is reloaded, it would offer the deleted record under the details of another.
+    on(fyglForm, &ManagementWindow::deleted, refresh(Desktop::Scope::Properties, Desktop::Row::Kept));
+    on(khglForm, &ManagementWindow::deleted, refresh(Desktop::Scope::Customers, Desktop::Row::Kept));
 
     on(qyxxForm, &TqyxxForm::saved, refresh(Desktop::Scope::Everything));
 }
@@ -137,7 +145,7 @@ void Windows::openHelp() const
 {
     if (!QFileInfo(m_folder.helpPage()).isFile())
         ui::stopWithError("操作手册不存在！");
-    os::openDocument(m_folder.helpPage());
+    ui::openDocument(m_folder.helpPage());
 }
 
 void Windows::exit()

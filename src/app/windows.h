@@ -65,7 +65,7 @@ private:
     TchangemmForm changemmForm{m_dm};
     TsrfForm srfForm{m_settings};
     TgzrysingleForm gzrysingleForm{m_dm};
-    TczszForm czszForm{m_dm, gzrysingleForm};
+    TczszForm czszForm{m_dm, m_rights, gzrysingleForm};
     TxzgwForm xzgwForm{m_dm};
     TkhbmxxForm khbmxxForm{m_dm, m_rights};
 
@@ -108,7 +108,7 @@ private:
     TkycxForm kycxForm{m_dm, m_rights};
     TldtxForm ldtxForm{m_dm, m_rights};
     TldjlForm ldjlForm{m_dm, ldtxForm};
-    TxzkhForm xzkhForm{m_dm};
+    TxzkhForm xzkhForm{m_dm, m_rights};
 
     // Deals and commissions
     TfcxxForm fcxxForm{m_dm, xzgwForm};

@@ -1,13 +1,20 @@
 #include "customer/record.h"
 
 #include "property/numbering.h"
+#include "shell/values.h"
 
 namespace velmora {
 
 QString NewCustomerNumber(TvelmoraDMForm& dm, QDate day)
 {
+    // Only a contract with a registered customer names one: a new customer is given the contract's number, or what the
+    // operator types. A contract is dated by the day of its last save, no earlier than that of the customer it names.
     return DaySerialNumber(
-        dm, "KH", "select [客户编号] from [客户信息] where [登记日期]=:djrq order by [客户编号] DESC", "djrq", day);
+        dm, "KH",
+        {{"客户信息", "客户编号"},
+         {"房源跟进", "客户编号"},
+         {"签约信息", "客户编号", QString("[签约日期]>=:day and [客户类型]='%1'").arg(registeredCustomer)}},
+        day);
 }
 
 const DetailPanel::Terms customerDetail{

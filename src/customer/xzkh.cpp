@@ -1,6 +1,5 @@
 #include "customer/xzkh.h"
 
-#include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/search.h"
 
@@ -8,9 +7,15 @@ namespace velmora {
 
 using namespace ui;
 
-TxzkhForm::TxzkhForm(TvelmoraDMForm& dm)
+namespace {
+/// The last is the telephone, which only an operator who holds 保密信息 sees.
+const Widths shownColumns{90, 64, 64, 64, 64, 80};
+} // namespace
+
+TxzkhForm::TxzkhForm(TvelmoraDMForm& dm, const Rights& rights)
     : Dialog("xzkhForm", "客户信息")
     , m_list(dm.ADODS_xzkh)
+    , m_rights(rights)
 {
     const auto takeCurrent = [this] { take(); };
     TextBox& search = searchBox("Edit1", "客户查询：",
@@ -20,7 +25,7 @@ TxzkhForm::TxzkhForm(TvelmoraDMForm& dm)
         {
             row({search.wide(240)}),
             group("GroupBox1", "客户信息",
-                  grid("DBGrid1", m_list, {90, 64, 64, 64, 64, 80}).onDoubleClick(takeCurrent)),
+                  grid("DBGrid1", m_list, shownColumns).onDoubleClick(takeCurrent).bindTo(m_grid)),
             buttonRow({button("BitBtn1", "确定", takeCurrent), closeButton("BitBtn2")}),
         },
         QSize(500, 460));
@@ -30,6 +35,7 @@ void TxzkhForm::present()
 {
     fields().reset();
     m_list.open();
+    m_grid->LayoutGrid(m_rights.holds(confidentialData) ? shownColumns : shownColumns.first(shownColumns.size() - 1));
     showModal();
 }
 

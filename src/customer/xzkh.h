@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/velmoraDM.h"
+#include "shell/rights.h"
 #include "ui/dialog.h"
+#include "ui/grid.h"
 
 namespace velmora {
 
@@ -10,7 +11,7 @@ class TxzkhForm : public ui::Dialog {
     Q_OBJECT
 
 public:
-    explicit TxzkhForm(TvelmoraDMForm& dm);
+    TxzkhForm(TvelmoraDMForm& dm, const Rights& rights);
 
     void present();
 
@@ -22,6 +23,8 @@ private:
     void take();
 
     db::Dataset& m_list;
+    const Rights& m_rights;
+    ui::Grid* m_grid = nullptr;
 };
 
 } // namespace velmora

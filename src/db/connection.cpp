@@ -67,7 +67,7 @@ void Connection::connectTo(const QString& file, const QString& password, int mod
         executeScript("select count(*) from sqlite_master");
         // The engine finds a file cut off between pages, but reads a last page that is cut short as if it were whole.
         if (QFileInfo(file).size() % pageSize != 0)
-            throw Error("数据文件已损坏。");
+            throw Damaged();
 
         // With a rollback journal, the closed file alone is the whole database.
         executeScript("pragma journal_mode = delete; pragma synchronous = full");
@@ -133,6 +133,29 @@ bool Connection::isIntact()
     return sqlite3_exec(engine(), "pragma integrity_check(1)", readVerdict, &intact, nullptr) == SQLITE_OK && intact;
 }
 
+/// In write-ahead mode what other programs committed lies partly in the file's -wal, and every program that has the
+/// file open holds the engine's shared lock on it, whether in a transaction or not. So the file can go back to the
+/// rollback journal, and take in what the -wal holds, only while no other program has it open.
+void Connection::leaveWriteAheadLog()
+{
+    if (journalMode() != "wal")
+        return;
+    sqlite3_busy_timeout(engine(), 0);
+    const int result = sqlite3_exec(m_engine, "pragma journal_mode = delete", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_engine, busyTimeoutMs);
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        throw Error(os::openElsewhere);
+    if (result != SQLITE_OK)
+        failWithEngineError(m_engine);
+    if (journalMode() == "wal")
+        throw Error(os::openElsewhere);
+}
+
+QString Connection::journalMode()
+{
+    return query("pragma journal_mode").texts("journal_mode").value(0);
+}
+
 void Connection::transaction(const std::function<void()>& work)
 {
     enclose("begin immediate", work);
@@ -162,28 +185,63 @@ sqlite3* Connection::engine() const
     return m_engine;
 }
 
-EngineLock::EngineLock(const QString& file, const QString& password, Kind kind)
+namespace {
+
+/// Locks the file as the engine locks it, without reading anything.
+int lockAsTheEngineDoes(sqlite3* engine, EngineLock::Kind kind, int failure)
+{
+    sqlite3_file* handle = nullptr;
+    sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
+    if (!handle || !handle->pMethods)
+        return failure;
+    int result = handle->pMethods->xLock(handle, SQLITE_LOCK_SHARED);
+    if (result == SQLITE_OK && kind == EngineLock::Kind::Exclusive)
+        result = handle->pMethods->xLock(handle, SQLITE_LOCK_EXCLUSIVE);
+    return result;
+}
+
+void unlockByHand(sqlite3* engine)
+{
+    sqlite3_file* handle = nullptr;
+    sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
+    if (handle && handle->pMethods)
+        handle->pMethods->xUnlock(handle, SQLITE_LOCK_NONE);
+}
+
+} // namespace
+
+EngineLock::EngineLock(const QString& file, const QString& password, Kind kind, Patience patience)
 {
     m_holder.attach(file, password, SQLITE_OPEN_READWRITE);
     sqlite3* engine = m_holder.m_engine;
-    if (kind == Kind::Shared) {
-        m_holder.executeScript("begin; select count(*) from sqlite_master");
-        return;
-    }
+    const int waitMs = patience == Patience::Moment && kind == Kind::Shared ? busyTimeoutMs : 0;
+    sqlite3_busy_timeout(engine, waitMs);
 
-    sqlite3_busy_timeout(engine, 0);
-    int result = sqlite3_exec(engine, "begin exclusive", nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK && result != SQLITE_BUSY) {
-        // A file that the engine cannot read, it cannot lock by itself either; so it is locked as the engine locks it.
-        sqlite3_file* handle = nullptr;
-        sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
-        if (handle && handle->pMethods) {
-            result = handle->pMethods->xLock(handle, SQLITE_LOCK_SHARED);
-            if (result == SQLITE_OK)
-                result = handle->pMethods->xLock(handle, SQLITE_LOCK_EXCLUSIVE);
-        }
+    int result = SQLITE_OK;
+    if (kind == Kind::Exclusive) {
+        // Whoever has the file open in write-ahead mode holds its shared lock all along. This finds out before the
+        // engine reads the file, and with it the -wal and -shm that the other program keeps beside it.
+        result = lockAsTheEngineDoes(engine, kind, SQLITE_OK);
+        unlockByHand(engine);
     }
-    if (result == SQLITE_BUSY)
+    // The engine learns the file's journal mode as it first reads it.
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(engine, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) {
+        // In write-ahead mode the file alone is not the database, and a lock on it keeps no other program out.
+        m_holder.leaveWriteAheadLog();
+        sqlite3_busy_timeout(engine, waitMs);
+        result = sqlite3_exec(engine,
+                              kind == Kind::Shared ? "begin; select count(*) from sqlite_master" : "begin exclusive",
+                              nullptr, nullptr, nullptr);
+        // A program that put the file into write-ahead mode just now would have had to wait for the lock.
+        if (result == SQLITE_OK && m_holder.journalMode() == "wal")
+            result = SQLITE_BUSY;
+    } else if (result != SQLITE_BUSY && result != SQLITE_LOCKED) {
+        // A file that the engine cannot read, it cannot lock by itself either; so it is locked as the engine locks it.
+        result = lockAsTheEngineDoes(engine, kind, result);
+    }
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
         throw Error(os::openElsewhere);
     if (result != SQLITE_OK)
         failWithEngineError(engine);

@@ -43,6 +43,10 @@ public:
     /// Whether the file passes the engine's integrity check, which reads all of it.
     bool isIntact();
 
+    /// Where another program has put the file into write-ahead mode, takes in what it committed there and goes back to
+    /// the rollback journal. Fails at once while another program has the file open in that mode.
+    void leaveWriteAheadLog();
+
     /// Stores all that `work` does, or none of it if it throws. Inside another transaction it is part of that one.
     /// No other program writes meanwhile.
     void transaction(const std::function<void()>& work);
@@ -57,6 +61,7 @@ private:
 
     void connectTo(const QString& file, const QString& password, int mode);
     void attach(const QString& file, const QString& password, int mode);
+    QString journalMode();
     void enclose(const char* begin, const std::function<void()>& work);
     sqlite3* engine() const;
 
@@ -71,12 +76,18 @@ private:
 class EngineLock {
 public:
     enum class Kind {
-        Shared,   ///< No program writes to the file. Waits a moment for one that is writing.
+        Shared,   ///< No program writes to the file.
         Exclusive ///< No other program reads or writes the file. Fails at once if another holds a lock on it.
     };
+    enum class Patience {
+        Moment, ///< A shared lock waits a moment for a program that is writing.
+        None    ///< Fails at once.
+    };
 
-    /// Taking the lock undoes first what a program that crashed had left half written.
-    EngineLock(const QString& file, const QString& password, Kind kind);
+    /// Taking the lock undoes first what a program that crashed had left half written. In either kind the file is in
+    /// the rollback journal's mode, and the file alone is the whole database, for as long as the lock lasts; a file
+    /// that another program has open in write-ahead mode cannot be locked.
+    EngineLock(const QString& file, const QString& password, Kind kind, Patience patience = Patience::Moment);
 
 private:
     Connection m_holder;

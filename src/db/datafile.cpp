@@ -92,25 +92,41 @@ void DataFile::backUpTo(const QString& target)
 
 void DataFile::restoreFrom(const QString& backup)
 {
-    whileAlone([&] { replace(m_path, backup, m_path + ".tmp", Compaction::No); });
+    replaceDataFile(backup, m_path + ".tmp", Compaction::No);
 }
 
 void DataFile::compact()
 {
-    whileAlone([&] { replace(m_path, m_path, folder() + "/pellin1.cld", Compaction::Yes); });
+    replaceDataFile(m_path, folder() + "/pellin1.cld", Compaction::Yes);
 }
 
-void DataFile::whileAlone(const std::function<void()>& work)
+/// A refusal leaves the connection as it was. Once the data file is the program's alone, the connection is closed, and
+/// it is opened again whatever happens then, and found whole before the new file counts as in place.
+void DataFile::replaceDataFile(const QString& source, const QString& draft, Compaction compaction)
 {
-    disconnect();
+    const bool wasConnected = isConnected();
+    bool closed = false;
+    // The program's own shared lock would keep out its exclusive one.
+    m_lock.reset();
     try {
-        const os::FolderLock lock(folder(), os::FolderLock::Kind::Exclusive);
-        work();
+        const os::FolderLock alone(folder(), os::FolderLock::Kind::Exclusive);
+        // The program's own connection, too, keeps the file in write-ahead mode once another program has put it there.
+        if (wasConnected)
+            m_connection.leaveWriteAheadLog();
+        replace(m_path, source, draft, compaction, [&] {
+            closed = true;
+            m_connection.close();
+        });
     } catch (...) {
-        reconnect();
+        if (closed)
+            reconnect();
+        else if (wasConnected)
+            m_lock.emplace(folder(), os::FolderLock::Kind::Shared);
         throw;
     }
     reconnect();
+    if (!m_connection.isIntact())
+        throw Damaged();
 }
 
 void DataFile::reconnect()
@@ -120,9 +136,11 @@ void DataFile::reconnect()
 }
 
 /// The one way in which a file replaces another: it is written beside it, opened and checked, flushed, and renamed.
-/// A backup is read while no program writes to the data file. The data file is replaced while no other program even
-/// reads it, from before it is read until after the rename, so that none begins a transaction on the file in between.
-void DataFile::replace(const QString& target, const QString& source, const QString& draft, Compaction compaction)
+/// Files are read under the engine's shared lock, so that no program writes to them meanwhile. The data file is
+/// replaced under its exclusive lock, so that no other program even reads it, from before it is read until after the
+/// rename, and none begins a transaction on the file in between; `alone` runs as soon as that lock is held.
+void DataFile::replace(const QString& target, const QString& source, const QString& draft, Compaction compaction,
+                       const std::function<void()>& alone)
 {
     if (os::isSameFile(source, draft) || (compaction == Compaction::No && os::isSameFile(source, target)))
         throw Error(source + " 是本系统正在使用的文件，请选择其它文件。");
@@ -138,36 +156,47 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     const auto bytes = os::openForReading(source);
     const bool replacesDataFile = target == m_path;
     std::optional<EngineLock> lock;
+    std::optional<EngineLock> sourceLock;
     lock.emplace(m_path, m_password, replacesDataFile ? EngineLock::Kind::Exclusive : EngineLock::Kind::Shared);
+    if (source != m_path)
+        sourceLock.emplace(source, m_password, EngineLock::Kind::Shared, EngineLock::Patience::None);
+    if (alone)
+        alone();
     os::copyInto(*bytes, draft);
+    sourceLock.reset();
     if (!replacesDataFile)
         lock.reset();
 
-    check(draft, compaction);
+    check(draft, compaction, source == m_path ? Damaged().message() : "备份文件已损坏。");
     QFile::setPermissions(draft, QFile::permissions(m_path) | QFile::ReadOwner | QFile::WriteOwner);
     if (replacesDataFile)
-        discardJournal();
+        discardLeftovers();
     os::renameOver(draft, target);
 }
 
-void DataFile::check(const QString& draft, Compaction compaction) const
-{
+/// `whenDamaged` says which file it is that is damaged: the draft is a copy of it.
+void DataFile::check(const QString& draft, Compaction compaction, const QString& whenDamaged) const
+try {
     Connection copy;
     copy.open(draft, m_password);
     requireTables(copy);
     if (compaction == Compaction::Yes)
         copy.executeScript("pragma journal_mode = off; vacuum");
     if (!copy.isIntact())
-        throw Error("数据文件已损坏。");
+        throw Damaged();
+} catch (const Damaged&) {
+    throw Error(whenDamaged);
 }
 
-/// Under the exclusive lock no program is writing a journal: one that is left belongs to a program that crashed. Taking
-/// the lock has undone what that program had half written, where the engine could; the journal belongs to the old
-/// file, and would ruin the new one.
-void DataFile::discardJournal() const
+/// Under the exclusive lock no program is writing a journal, and none has the file open in write-ahead mode: what is
+/// left belongs to a program that crashed. Taking the lock has undone what that program had half written, and taken in
+/// what it had committed to the -wal; these files belong to the old file, and would ruin the new one.
+void DataFile::discardLeftovers() const
 {
-    if (!QFile::remove(journalOf(m_path)) && QFile::exists(journalOf(m_path)))
-        throw Error("无法删除 " + journalOf(m_path) + "。");
+    for (const QString& leftOver : {journalOf(m_path), m_path + "-wal", m_path + "-shm"}) {
+        if (!QFile::remove(leftOver) && QFile::exists(leftOver))
+            throw Error("无法删除 " + leftOver + "。");
+    }
 }
 
 QString DataFile::folder() const

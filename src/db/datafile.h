@@ -36,22 +36,25 @@ public:
     void backUpTo(const QString& target);
 
     /// Puts a checked copy of `backup`, or a compacted copy of the data file, in the place of the data file.
-    /// Both close the connection, and with it every dataset, and connect again whether they succeed or not.
-    /// Both fail while another program has the data file open in a transaction.
+    /// Both fail at once, and leave the connection as it is, while another program has the data file open in a
+    /// transaction, or in write-ahead mode at all, or writes to the backup. Once they hold the file alone they close
+    /// the connection, and with it every dataset, and connect again whether they succeed or not.
     void restoreFrom(const QString& backup);
     void compact();
 
 signals:
-    /// After every restore or compaction, even a failed one: whoever shows a dataset must open it again.
+    /// After every restore or compaction that closed the connection, even a failed one: whoever shows a dataset must
+    /// open it again.
     void reconnected();
 
 private:
     enum class Compaction { No, Yes };
 
-    void replace(const QString& target, const QString& source, const QString& draft, Compaction compaction);
-    void check(const QString& draft, Compaction compaction) const;
-    void discardJournal() const;
-    void whileAlone(const std::function<void()>& work);
+    void replaceDataFile(const QString& source, const QString& draft, Compaction compaction);
+    void replace(const QString& target, const QString& source, const QString& draft, Compaction compaction,
+                 const std::function<void()>& alone = {});
+    void check(const QString& draft, Compaction compaction, const QString& whenDamaged) const;
+    void discardLeftovers() const;
     void reconnect();
     QString folder() const;
 

@@ -40,7 +40,7 @@ void failWithEngineError(sqlite3* engine)
     case SQLITE_NOTADB:
         throw Error("文件不是本系统的数据文件，或者数据库密码不正确。");
     case SQLITE_CORRUPT:
-        throw Error("数据文件已损坏。");
+        throw Damaged();
     default:
         throw Error("数据库操作失败：" + QString::fromUtf8(sqlite3_errmsg(engine)));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/rows.h"
+#include "os/error.h"
 
 #include <memory>
 
@@ -8,6 +9,15 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace velmora::db {
+
+/// A file that the engine cannot read as a whole: pages that are cut off, scratched or out of place.
+class Damaged : public Error {
+public:
+    Damaged()
+        : Error("数据文件已损坏。")
+    {
+    }
+};
 
 /// Reports the last failure of the engine, in words that a user can act on.
 [[noreturn]] void failWithEngineError(sqlite3* engine);

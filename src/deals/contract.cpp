@@ -42,12 +42,36 @@ db::Values completed(db::Values contract, const db::Record& property, QDate toda
     return contract;
 }
 
+/// The registered customer whom a stored contract names, if it names one.
+QString registeredCustomerOf(db::Dataset& change, const db::Value& contractNumber)
+{
+    const db::Rows contract
+        = change.read("select [客户编号] from [签约信息] where [合同编号]=:htbh and [客户类型]=:khlx",
+                      {{"htbh", contractNumber}, {"khlx", registeredCustomer}});
+    return contract.isEmpty() ? QString() : contract.first()->text("客户编号");
+}
+
+/// A customer whom no contract names any more is signed no longer: he is given the state of a new customer, the
+/// first of 客户状态, unless the state has been changed by hand since.
+void releaseCustomer(db::Dataset& change, const QString& customerNumber)
+{
+    const db::Values customer{{"khbh", customerNumber}, {"khlx", registeredCustomer}};
+    if (!change.read("select 1 from [签约信息] where [客户编号]=:khbh and [客户类型]=:khlx", customer).isEmpty())
+        return;
+    const db::Rows states = change.read("select [名称] from [客户状态]");
+    change.execute("update [客户信息] set [当前状态]=:dqzt where [客户编号]=:khbh and [当前状态]=:yqy",
+                   {{"khbh", customerNumber},
+                    {"dqzt", states.isEmpty() ? QString() : states.first()->text("名称")},
+                    {"yqy", customers.terms.dealtState}});
+}
+
 } // namespace
 
 QString NewContractNumber(TvelmoraDMForm& dm, QDate day)
 {
-    return DaySerialNumber(
-        dm, "KH", "select [合同编号] from [签约信息] where [签约日期]=:qyrq order by [合同编号] DESC", "qyrq", day);
+    // Shares are dated by the moment they were stored, no earlier than the day in their contract's number. The
+    // number that a new customer is given is typed over at will, and finds nothing: it does not count.
+    return DaySerialNumber(dm, "KH", {{"签约信息", "合同编号"}, {"签约提成", "合同编号", "[提成时间]>=:day"}}, day);
 }
 
 std::optional<db::Record> latestContract(TvelmoraDMForm& dm, const QString& propertyNumber)
@@ -87,8 +111,11 @@ void storeDeal(TvelmoraDMForm& dm, const Deal& deal)
             change.store(insertContract, contract);
             dm.ADODS_cjgl.post({{"当前状态", properties.terms.dealtState}});
         } else {
+            const QString named = registeredCustomerOf(change, contract["htbh"]);
             change.store(updateContract, contract);
             change.execute("delete from [签约提成] where [房源编号]=:fybh and [合同编号]=:htbh", contract);
+            if (!named.isEmpty() && !(deal.hasRegisteredCustomer && contract["khbh"].text() == named))
+                releaseCustomer(change, named);
         }
         if (deal.hasRegisteredCustomer) {
             change.execute("update [客户信息] set [当前状态]=:dqzt where [客户编号]=:khbh",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deals/split.h"
+#include "shell/values.h"
 
 #include <QDate>
 
@@ -26,7 +27,8 @@ struct Deal {
 };
 
 /// Stores the contract of the current property of ADODS_cjgl, its shares, and the new states of the property and the
-/// customer: all of that, or nothing. An amendment is dated today too.
+/// customer: all of that, or nothing. An amendment is dated today too. A registered customer whom an amendment no
+/// longer names, and no other contract names, is signed no longer.
 void storeDeal(TvelmoraDMForm& dm, const Deal& deal);
 
 } // namespace velmora

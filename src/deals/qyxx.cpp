@@ -18,8 +18,7 @@ using namespace ui;
 
 namespace {
 
-constexpr auto newCustomer = "新客户";
-constexpr auto registeredCustomer = "已登记客户";
+constexpr auto masked = "******";
 
 QRadioButton* radioButton(const QString& name, const QString& caption)
 {
@@ -168,9 +167,10 @@ void TqyxxForm::sign(const db::Record& property)
     m_number->load(number);
     m_customerNumber->load(number);
     m_customerNumber->setEnabled(true);
+    freeContact();
     m_letting->setChecked(true);
     m_splitGroup->setTitle("提成总额为0元由以下员工分享");
-    m_split.start({{property.text("置业顾问"), 100, 0, "开发分成"}});
+    m_split.start({{property.text("置业顾问"), 100, 0, developmentShare}});
     present(property);
 }
 
@@ -179,6 +179,7 @@ void TqyxxForm::amend(const db::Record& contract)
     FAddMode = false;
     fields().load(contract);
     m_customerNumber->setEnabled(contract.text("客户类型") == newCustomer);
+    hasRegisteredCustomer() ? showContact(contract) : freeContact();
     (contract.text("租售") == saleDeal ? m_sale : m_letting)->setChecked(true);
     showStaffTotal(contract.decimal("提成总额").text(2));
     m_split.start(sharesOf(m_dm, contract));
@@ -211,6 +212,7 @@ void TqyxxForm::chooseCustomerType()
         return m_customerPicker.present();
     m_customerNumber->load(m_number->text());
     m_customerNumber->setEnabled(true);
+    freeContact();
     for (TextBox* box : {m_name, m_mobile, m_telephone, m_address})
         box->reset();
 }
@@ -221,9 +223,33 @@ void TqyxxForm::takeCustomer(const db::Record& customer)
     m_customerNumber->load(customer.value("客户编号"));
     m_customerNumber->setEnabled(false);
     m_name->load(customer.value("客户姓名"));
-    m_mobile->load(customer.value("联系手机"));
-    m_telephone->load(customer.value("联系电话"));
-    m_address->load(customer.value("联系地址"));
+    showContact(customer);
+}
+
+void TqyxxForm::showContact(const db::Record& customer)
+{
+    freeContact();
+    const bool isShown = m_rights.holds(confidentialData);
+    for (const auto& [box, column, parameter] :
+         {std::tuple{m_mobile, "联系手机", "lxsj"}, std::tuple{m_telephone, "联系电话", "lxdh"},
+          std::tuple{m_address, "联系地址", "lxdz"}}) {
+        const db::Value value = customer.value(column);
+        // An empty one is no secret, and he may fill it in as for a new customer.
+        if (isShown || value.text().isEmpty()) {
+            box->load(value);
+            continue;
+        }
+        m_withheld[parameter] = value;
+        box->load(QString(masked));
+        box->setEnabled(false);
+    }
+}
+
+void TqyxxForm::freeContact()
+{
+    m_withheld.clear();
+    for (TextBox* box : {m_mobile, m_telephone, m_address})
+        box->setEnabled(true);
 }
 
 void TqyxxForm::save()
@@ -235,10 +261,13 @@ void TqyxxForm::save()
     m_commission.recalculate();
     m_price->complete();
     m_price->amount();
+    // Every input is read, and refused if need be, before the question.
+    db::Values contract = fields().values();
     if (!confirm("确定签约保存吗？"))
         return;
 
-    db::Values contract = fields().values();
+    for (const auto& [parameter, value] : m_withheld)
+        contract[parameter] = value;
     contract["zs"] = m_sale->isChecked() ? saleDeal : lettingDeal;
     contract["fybh"] = m_propertyNumber->text();
     contract["wymc"] = m_propertyName->text();

@@ -34,6 +34,10 @@ private:
     void showStaffTotal(const QString& amount);
     void chooseCustomerType();
     void takeCustomer(const db::Record& customer);
+    /// A registered customer's telephones and address, from his record or his contract: masked for an operator who
+    /// does not hold 保密信息, and stored as they are.
+    void showContact(const db::Record& customer);
+    void freeContact();
     /// The box of the number is locked exactly while it holds one from the customer records.
     bool hasRegisteredCustomer() const { return !m_customerNumber->isEnabled(); }
     void save();
@@ -44,6 +48,7 @@ private:
     bool FAddMode = false;
     Split m_split;
     CommissionBoxes m_commission;
+    db::Values m_withheld; ///< By parameter: what the masked boxes stand for.
 
     QRadioButton* m_sale = nullptr;
     QRadioButton* m_letting = nullptr;

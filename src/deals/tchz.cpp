@@ -35,6 +35,7 @@ TtchzForm::TtchzForm(TvelmoraDMForm& dm)
 void TtchzForm::present()
 {
     fields().reset();
+    m_bar->apply();
     emptyCommissionSummary(m_dm);
     m_dm.ADODS_tchz.open();
     showContracts();
@@ -46,12 +47,14 @@ void TtchzForm::rebuild()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QScopeGuard restoreCursor(&QGuiApplication::restoreOverrideCursor);
 
+    // A period that is refused leaves the sums and the contracts as they were.
+    const Period period = m_bar->apply();
     // After a failure, the last result must not pass for that of the new period.
     m_dm.ADODS_tchz.close();
     showContracts();
     // The scratch table is read back before another running copy of the program can write its own sums there.
-    m_dm.mainADOC.transaction([this] {
-        rebuildCommissionSummary(m_dm, m_bar->period(), Fields(*m_bar).filter());
+    m_dm.mainADOC.transaction([this, &period] {
+        rebuildCommissionSummary(m_dm, period, Fields(*m_bar).filter());
         m_dm.ADODS_tchz.open();
     });
     showContracts();
@@ -60,7 +63,8 @@ void TtchzForm::rebuild()
 void TtchzForm::showContracts()
 {
     const auto employee = m_dm.ADODS_tchz.current();
-    db::Values parameters = m_bar->parameters();
+    // The contracts of the period that the sums were added up over, whatever is typed in the boxes since.
+    db::Values parameters = m_bar->appliedParameters();
     parameters["ygbh"] = employee ? employee->value("员工编号") : noKey;
     m_dm.ADOQ_tchzmx.open(parameters);
 }

@@ -2,6 +2,7 @@
 
 #include "os/clock.h"
 #include "property/fygjxx.h"
+#include "shell/values.h"
 
 #include <QGroupBox>
 
@@ -50,7 +51,7 @@ void TtxxxForm::completeValues(db::Values& values)
     values.insert({{"fybh", ""},
                    {"khbh", ""},
                    {"gjsj", os::now()},
-                   {"gjfs", "电话"},
+                   {"gjfs", byTelephone},
                    {"xytx", true},
                    {"cz", false},
                    {"cs", false}});

@@ -3,6 +3,7 @@
 #include "deals/barchart.h"
 
 #include <QGroupBox>
+#include <QScopeGuard>
 
 namespace velmora {
 
@@ -90,16 +91,23 @@ void TzhtjForm::choose(const Tree::Node& node)
 {
     if (node.isGroup)
         return;
-    FCurrentItem = node.caption;
+    // A period that is refused leaves the statistic that is shown, and its node, as they were.
+    const QString shown = std::exchange(FCurrentItem, node.caption);
+    auto keepShown = qScopeGuard([&] {
+        FCurrentItem = shown;
+        m_tree->select(shown);
+    });
     RunStatistic();
+    keepShown.dismiss();
 }
 
 void TzhtjForm::RunStatistic()
 {
     db::Dataset& list = m_dm.*std::ranges::find(statistics, FCurrentItem, &Statistic::caption)->query;
-    m_grid->list().close();
-    m_chart->clear();
     m_bar->query(list);
+    if (&m_grid->list() != &list)
+        m_grid->list().close();
+    m_chart->clear();
     m_grid->setList(list, LayoutStatisticGrid(list));
     m_chart->showBars(FCurrentItem, barsOf(list));
 }

@@ -17,6 +17,7 @@ public:
     QString backupFolder() const { return m_path + "/backup"; }
     QString contractFolder() const { return m_path + "/contract"; }
     QString templateFolder() const { return m_path + "/demo"; }
+    QString fontFolder() const { return m_path + "/fonts"; }
 
 private:
     QString m_path;
@@ -25,8 +26,12 @@ private:
 /// Where the backup of every orderly exit goes: outside the program folder, so that it outlives it.
 QString autoBackupFolder();
 
-/// The user's "我的文档".
+/// The user's "我的文档", if the system names one and it is there; otherwise the home folder.
 QString documentsFolder();
+
+/// The folder itself if it is there, otherwise the nearest of the folders above it that is; a file dialog given a
+/// folder that is not there would open above it, with the folder's name as the file's.
+QString nearestFolder(const QString& path);
 
 /// A folder in which an office may keep its backups.
 struct Place {

@@ -18,7 +18,11 @@ ManagementWindow::ManagementWindow(TvelmoraDMForm& dm, const Rights& rights, con
         "Panel1", {
                       toolButton("SpeedButton1", "添加", [this] { add(); }),
                       toolButton("SpeedButton2", "修改", [this] { modify(); }),
-                      toolButton("SpeedButton3", "删除", [&list] { ConfirmDelete(list); }),
+                      toolButton("SpeedButton3", "删除",
+                                 [this, &list] {
+                                     ConfirmDelete(list);
+                                     emit deleted();
+                                 }),
                       toolButton("SpeedButton5", "打印", [this, &list] { PrintListReport(m_setup.report, list); }),
                       exitButton("SpeedButton6"),
                   });

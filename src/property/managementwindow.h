@@ -11,8 +11,14 @@ namespace velmora {
 /// What the management windows of properties and of customers share: all records, the details of one, the records of
 /// the other kind that match it, and the buttons that add, change, delete and print.
 class ManagementWindow : public ui::Dialog {
+    Q_OBJECT
+
 public:
     void present();
+
+signals:
+    /// A record is deleted.
+    void deleted();
 
 protected:
     struct Setup {

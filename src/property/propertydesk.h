@@ -2,6 +2,7 @@
 
 #include "property/followupdesk.h"
 #include "property/zsfcx.h"
+#include "shell/values.h"
 
 namespace velmora {
 
@@ -23,8 +24,5 @@ private:
 
     ui::ChoiceBox* m_dealState = nullptr;
 };
-
-/// The 当前状态 of a property that is on offer, and the only one in which it can be signed.
-inline constexpr auto onOffer = "正常状态";
 
 } // namespace velmora

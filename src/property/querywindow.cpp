@@ -59,10 +59,10 @@ void QueryWindow::present()
 
 void QueryWindow::query()
 {
-    m_detail.clear();
+    // A period that is refused leaves the list and the details as they were.
+    m_bar->query(m_setup.list);
     const int withheld = m_rights.holds(confidentialData) ? 0 : 2;
     m_grid->LayoutGrid(m_setup.widths.first(m_setup.widths.size() - withheld));
-    m_bar->query(m_setup.list);
     showSelection();
 }
 

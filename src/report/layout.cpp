@@ -42,7 +42,7 @@ Content sum(const QString& column)
 
 Layout Table::layout() const
 {
-    Layout layout{.name = title, .title = {.height = titleHeight}};
+    Layout layout{.name = title, .form = form, .title = {.height = titleHeight}};
     layout.title.texts.push_back(
         {title, {0, 0, bandWidth, titleHeight}, {16, true, Font::Family::Title}, Qt::AlignHCenter | Qt::AlignTop});
     if (!periodLine.isEmpty()) {

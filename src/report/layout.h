@@ -55,6 +55,7 @@ struct Band {
 
 struct Layout {
     QString name;
+    QString form = {}; ///< The report, if it prints under more than one name: they share their printer's set-up.
     QMarginsF margins{10, 10, 10, 10};
     Band title;        ///< At the top of the first page.
     Band columnHeader; ///< At the top of every page.
@@ -76,6 +77,7 @@ struct Table {
     };
 
     QString title;
+    QString form = {}; ///< As in Layout.
     std::vector<Column> columns;
     std::vector<SummaryCell> summary = {};
     QString periodLine = {};

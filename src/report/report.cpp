@@ -2,6 +2,8 @@
 
 #include "os/error.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 
@@ -20,10 +22,13 @@ QRectF inUnits(const QRectF& box)
 
 QStringList familiesOf(const Font& font)
 {
+    // Noto Serif CJK SC as the program folder has it, which reads back from a PDF as it prints, and as the system has
+    // it. It also has most of what AR PL UMing lacks.
+    const QStringList serif{"Noto Serif CJK SC Print", "Noto Serif CJK SC"};
     if (font.family == Font::Family::Title)
-        return {"华文中宋", "Noto Serif CJK SC"};
+        return QStringList{"华文中宋"} + serif;
     // 宋体 has no bold face, and a bold made up from a regular face prints as that face drawn twice.
-    return font.bold ? QStringList{"Noto Serif CJK SC"} : QStringList{"宋体", "AR PL UMing CN"};
+    return font.bold ? serif : QStringList{"宋体", "AR PL UMing CN"} + serif;
 }
 
 QFont qtFont(const Font& font, double scale)
@@ -77,9 +82,20 @@ void Report::addUpSums()
     }
 }
 
+void Report::setPaper(const QSizeF& paper)
+{
+    m_paper = paper;
+    m_scale = std::min(1.0, paper.width() / a4.width());
+}
+
+QSizeF Report::paperOf(const QPrinter& printer)
+{
+    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+}
+
 double Report::roomForRows(int page) const
 {
-    return paper.height() - m_layout.margins.top() - m_layout.margins.bottom() - m_layout.columnHeader.height
+    return sheet().height() - m_layout.margins.top() - m_layout.margins.bottom() - m_layout.columnHeader.height
          - (page == 0 ? m_layout.title.height : 0);
 }
 
@@ -107,7 +123,7 @@ void Report::paint(QPainter& painter, int page, const QRectF& target) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 0.2 * unitsPerMillimetre, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.translate(target.topLeft());
-    const double scale = target.width() / (paper.width() * unitsPerMillimetre);
+    const double scale = target.width() / (sheet().width() * unitsPerMillimetre);
     painter.scale(scale, scale);
     painter.translate(QPointF(m_layout.margins.left(), m_layout.margins.top()) * unitsPerMillimetre);
 
@@ -135,6 +151,12 @@ void Report::paintBand(QPainter& painter, const Band& band, const std::optional<
 
 void Report::print(QPrinter& printer) const
 {
+    if (const QSizeF sheet = paperOf(printer); sheet != m_paper) {
+        Report onSheet = *this;
+        onSheet.setPaper(sheet);
+        return onSheet.print(printer);
+    }
+
     const QString failure = "无法打印，请检查打印机设置。";
     printer.setFullPage(true);
     printer.setDocName(name());
@@ -142,8 +164,7 @@ void Report::print(QPrinter& printer) const
     if (!painter.begin(&printer))
         throw Error(failure);
 
-    const QSizeF sheet = printer.paperRect(QPrinter::DevicePixel).size();
-    const QRectF target({}, paper.scaled(sheet, Qt::KeepAspectRatio));
+    const QRectF target({}, printer.paperRect(QPrinter::DevicePixel).size());
     bool isFirst = true;
     for (int page = 0; page < pageCount(); ++page) {
         if (!printer.pageRanges().isEmpty() && !printer.pageRanges().contains(page + 1))
@@ -154,6 +175,12 @@ void Report::print(QPrinter& printer) const
     }
     if (!painter.end())
         throw Error(failure);
+}
+
+void addPrintFaces(const QString& folder)
+{
+    for (const QFileInfo& face : QDir(folder).entryInfoList({"*.otf"}, QDir::Files))
+        QFontDatabase::addApplicationFont(face.filePath());
 }
 
 } // namespace velmora::report

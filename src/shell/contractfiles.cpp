@@ -1,8 +1,8 @@
 #include "shell/contractfiles.h"
 
-#include "os/documents.h"
 #include "ui/guard.h"
 #include "ui/lists.h"
+#include "ui/messages.h"
 
 #include <QFileInfo>
 
@@ -12,7 +12,7 @@ void openContractDocument(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         ui::stopWithNotice("没有找到" + path + "这个合同文件！");
-    os::openDocument(path);
+    ui::openDocument(path);
 }
 
 void OpenTemplateFile(const db::Dataset& templates)

@@ -8,9 +8,10 @@ namespace velmora {
 
 using namespace ui;
 
-TczszForm::TczszForm(TvelmoraDMForm& dm, TgzrysingleForm& newOperator)
+TczszForm::TczszForm(TvelmoraDMForm& dm, const Rights& rights, TgzrysingleForm& newOperator)
     : Dialog("czszForm", "操作人员权限设置")
     , m_dm(dm)
+    , m_rights(rights)
 {
     QWidget& operators
         = panel("Panel1", column({
@@ -19,8 +20,8 @@ TczszForm::TczszForm(TvelmoraDMForm& dm, TgzrysingleForm& newOperator)
                                            toolButton("BitBtn2", "删除", [this] { deleteOperator(); })}),
                           }));
     operators.setFixedWidth(150);
-    Grid& rights = grid("DBGrid2", dm.ADOQ_czqx, {hidden, 130, 130, 80}).inBlue().togglesOnClick("操作权限");
-    setBody({row({operators, grow(panel("Panel4", rights))})}, QSize(552, 560));
+    Grid& rightsGrid = grid("DBGrid2", dm.ADOQ_czqx, {hidden, 130, 130, 80}).inBlue().togglesOnClick("操作权限");
+    setBody({row({operators, grow(panel("Panel4", rightsGrid))})}, QSize(552, 560));
 
     on(newOperator, &TgzrysingleForm::saved, *this, [this] { m_dm.ADODS_gzry.open(); });
     // The rights follow the keyboard too: a box must never be ticked for another operator than the marked one.
@@ -46,6 +47,9 @@ void TczszForm::LoadRights()
 void TczszForm::deleteOperator()
 {
     const QString name = currentOrStop(m_dm.ADODS_gzry).text("操作人员");
+    // Without his rows he would hold every right for as long as he stays logged in.
+    if (name == m_rights.OperatorName)
+        stopWithError("“" + name + "”是当前登陆的操作人员，不能删除！\n请用其他操作人员重新登陆后再删除。");
     if (!showMessage({Message::Kind::Question, "确定删除该操作人员吗？", "删除"}))
         return;
     m_dm.mainADOC.transaction([&] {

@@ -78,13 +78,18 @@ Desktop::Desktop(TvelmoraDMForm& dm, const Rights& rights, const std::function<v
     RefreshDesktop(Scope::EverythingWithReset);
 }
 
-void Desktop::RefreshDesktop(Scope scope)
+void Desktop::RefreshDesktop(Scope scope, Row row)
 {
+    const auto current = m_dm.ADODS_mainfyxx.current();
+    const QString kept = row == Row::Kept && current ? current->text(properties.key) : QString();
     if (scope == Scope::EverythingWithReset)
         m_filterBar->ResetFilterControls();
     clearMemos();
-    if (scope != Scope::Customers)
+    if (scope != Scope::Customers) {
         m_dm.ADODS_mainfyxx.open();
+        if (const int listed = m_dm.ADODS_mainfyxx.rows().texts(properties.key).indexOf(kept); listed > 0)
+            m_dm.ADODS_mainfyxx.setCurrentRow(listed);
+    }
     if (scope != Scope::Properties)
         m_dm.ADODS_mainfypp.open();
     ShowDesktopSelection();

@@ -14,8 +14,12 @@ public:
 
     Desktop(TvelmoraDMForm& dm, const Rights& rights, const std::function<void(Entry)>& choose);
 
+    /// Which row the list stands on after a reload.
+    enum class Row { First, Kept };
+
     /// Reloads after other windows have changed the data. The list's filter stays, unless the scope resets it.
-    void RefreshDesktop(Scope scope);
+    /// A row that is kept is kept if it is still listed.
+    void RefreshDesktop(Scope scope, Row row = Row::First);
 
     /// Empties the tabs, and fills them for the list's current row if it has one.
     void ShowDesktopSelection();

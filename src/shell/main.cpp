@@ -37,6 +37,8 @@ TmainForm::TmainForm(TvelmoraDMForm& dm, const Rights& rights)
     body->addWidget(m_desktop = new Desktop(dm, rights, chooser));
     body->setStretchFactor(1, 1);
     body->setSizes({160, 1});
+    // The company is read at start-up with the rest, so that a damaged table is found before anybody logs in.
+    showCompany();
 }
 
 void TmainForm::addMenus()

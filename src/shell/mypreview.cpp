@@ -2,6 +2,7 @@
 
 #include "ui/buttons.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -19,6 +20,13 @@ using namespace ui;
 namespace {
 
 constexpr int sheetMargin = 12;
+
+/// Each report's printer, by the report's form.
+std::map<QString, std::unique_ptr<QPrinter>>& reportPrinters()
+{
+    static std::map<QString, std::unique_ptr<QPrinter>> printers;
+    return printers;
+}
 
 Item divider()
 {
@@ -88,9 +96,16 @@ void PageView::fitWidth()
     setZoom(int(100 * (room().width() - verticalScrollBar()->sizeHint().width()) / paperAt(100).width()));
 }
 
+void PageView::relayout()
+{
+    m_page = std::min(m_page, m_report.pageCount());
+    setZoom(m_zoom);
+    widget()->update();
+}
+
 QSizeF PageView::paperAt(int zoom) const
 {
-    return report::Report::paper * (logicalDpiX() / 25.4 * zoom / 100);
+    return m_report.paper() * (logicalDpiX() / 25.4 * zoom / 100);
 }
 
 QSizeF PageView::room() const
@@ -105,6 +120,12 @@ void TZeltoPreview::present(report::Report report)
     preview->showMaximized();
 }
 
+void TZeltoPreview::closeAll()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        delete qobject_cast<TZeltoPreview*>(window);
+}
+
 TZeltoPreview::TZeltoPreview(report::Report report)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
@@ -113,6 +134,8 @@ TZeltoPreview::TZeltoPreview(report::Report report)
 {
     setObjectName("ZeltoPreview");
     setWindowTitle("打印预览");
+    if (reportPrinters().contains(m_report.form()))
+        followPrinter();
     setAttribute(Qt::WA_DeleteOnClose);
     fill(*this, column({toolBar("ToolBar1", tools()), m_view}));
     layout()->itemAt(0)->layout()->setSpacing(0);
@@ -120,6 +143,11 @@ TZeltoPreview::TZeltoPreview(report::Report report)
 }
 
 TZeltoPreview::~TZeltoPreview() = default;
+
+void TZeltoPreview::forgetPrinters()
+{
+    reportPrinters().clear();
+}
 
 void TZeltoPreview::keyPressEvent(QKeyEvent* event)
 {
@@ -176,12 +204,21 @@ Items TZeltoPreview::tools()
 /// Made when first needed, since finding the printers takes a while.
 QPrinter& TZeltoPreview::printer()
 {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
-        m_printer->setDocName(m_report.name());
+    std::unique_ptr<QPrinter>& printer = reportPrinters()[m_report.form()];
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageOrientation(QPageLayout::Portrait);
     }
-    return *m_printer;
+    printer->setDocName(m_report.name());
+    return *printer;
+}
+
+/// Lays the pages out on the paper of the report's printer.
+void TZeltoPreview::followPrinter()
+{
+    m_report.setPaper(report::Report::paperOf(printer()));
+    m_view->relayout();
 }
 
 bool TZeltoPreview::setUpPrinter()
@@ -192,14 +229,27 @@ bool TZeltoPreview::setUpPrinter()
     // The dialog only keeps the set-up, so its button must not promise to print.
     if (const auto* buttons = dialog.findChild<QDialogButtonBox*>(); buttons && buttons->button(QDialogButtonBox::Ok))
         buttons->button(QDialogButtonBox::Ok)->setText("确定");
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<TZeltoPreview*>(window);
+            preview && preview->m_report.form() == m_report.form())
+            preview->followPrinter();
+    }
+    return true;
 }
 
+/// With the set-up last chosen for the report. It is asked for first if there is none to print with: no printer, or
+/// only pages that this report does not have.
 void TZeltoPreview::print()
 {
-    const bool hasDestination = !printer().printerName().isEmpty() || !printer().outputFileName().isEmpty();
-    if (hasDestination || setUpPrinter())
+    const QPrinter& kept = printer();
+    const bool hasDestination = !kept.printerName().isEmpty() || !kept.outputFileName().isEmpty();
+    const bool hasPages = kept.pageRanges().isEmpty() || kept.pageRanges().firstPage() <= m_report.pageCount();
+    if ((hasDestination && hasPages) || setUpPrinter()) {
+        followPrinter();
         m_report.print(printer());
+    }
 }
 
 } // namespace velmora

@@ -26,6 +26,9 @@ public:
     void fitPage();
     void fitWidth();
 
+    /// Shows the report anew after its paper changed, on the same page if it still has it, and otherwise on its last.
+    void relayout();
+
 signals:
     void changed();
 
@@ -41,12 +44,19 @@ private:
 };
 
 /// The print preview. Each is a window of its own beside the others, which frees itself when it is closed.
+/// A report keeps its printer, with the set-up last chosen in any of its previews, for as long as the program runs;
+/// until then it prints on the system's default printer, on A4 portrait. Each preview shows the pages on that paper.
 class TZeltoPreview : public QWidget {
     Q_OBJECT
 
 public:
     static void present(report::Report report);
+    /// Closes every preview that is open: what one shows was for the operator who printed it.
+    static void closeAll();
     ~TZeltoPreview() override;
+
+    /// Lets go of every report's printer, when the program ends.
+    static void forgetPrinters();
 
 private:
     explicit TZeltoPreview(report::Report report);
@@ -54,12 +64,12 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
     ui::Items tools();
     QPrinter& printer();
+    void followPrinter();
     bool setUpPrinter();
     void print();
 
     report::Report m_report;
     PageView* m_view;
-    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace velmora

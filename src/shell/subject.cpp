@@ -1,5 +1,6 @@
 #include "shell/subject.h"
 
+#include "shell/values.h"
 #include "ui/lists.h"
 
 namespace velmora {
@@ -13,8 +14,8 @@ const Subject properties{
     .terms = {
         .rentFlag = "出租",
         .saleFlag = "出售",
-        .dealtState = "已经成交",
-        .expiredState = "已经失效",
+        .dealtState = dealtProperty,
+        .expiredState = expiredProperty,
         .searchColumns = {"房源编号", "置业顾问", "物业名称", "具体地址", "业主姓名", "联系电话", "联系手机"},
         .searchHint = "房源编号、置业顾问、物业名称、具体地址、业主姓名、联系电话",
     },
@@ -32,8 +33,8 @@ const Subject customers{
     .terms = {
         .rentFlag = "求租",
         .saleFlag = "求购",
-        .dealtState = "已签约",
-        .expiredState = "已失效",
+        .dealtState = signedCustomer,
+        .expiredState = expiredCustomer,
         .searchColumns = {"客户编号", "置业顾问", "物业名称", "具体地址", "客户姓名", "联系电话", "联系手机"},
         .searchHint = "客户编号、置业顾问、物业名称、具体地址、客户姓名、联系电话",
     },

@@ -6,7 +6,6 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QSignalBlocker>
 
 namespace velmora::ui {
 
@@ -27,26 +26,6 @@ bool DigitKeyFilter(QChar typed)
 bool DecimalKeyFilter(QChar typed)
 {
     return DigitKeyFilter(typed) || typed == '.';
-}
-
-bool isDateCharacter(QChar typed)
-{
-    return (typed >= '0' && typed <= '9') || typed == '-';
-}
-
-/// Whether a key edits a text, rather than stepping, leaving or cancelling.
-bool editsText(const QKeyEvent& event)
-{
-    for (const auto edit : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::SelectAll,
-                            QKeySequence::Undo, QKeySequence::Redo}) {
-        if (event.matches(edit))
-            return true;
-    }
-    static const QList<int> editingKeys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
-                                        Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
-    const bool typesCharacter = event.text().size() == 1 && event.text().front().isPrint();
-    return editingKeys.contains(event.key())
-        || (typesCharacter && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
 }
 
 } // namespace
@@ -336,175 +315,6 @@ void FlagBox::nextCheckState()
         QCheckBox::nextCheckState();
 }
 
-DateBox::DateBox(const FieldNames& names)
-    : FieldOf(names)
-{
-    setDisplayFormat("yyyy-MM-dd");
-    setCalendarPopup(true);
-    setMinimumWidth(104);
-    // Whatever changes the day, the calendar, the wheel or the program, ends the typing of a whole date.
-    QObject::connect(this, &QDateEdit::dateChanged, this, [this] { m_typed.reset(); });
-    lineEdit()->installEventFilter(this);
-}
-
-DateBox& DateBox::initially(QDate (*fromToday)(QDate))
-{
-    m_initial = fromToday;
-    return *this;
-}
-
-QDate DateBox::day()
-{
-    if (m_typed && !takeTyped()) {
-        editTyped([](QLineEdit& text) { text.selectAll(); });
-        refuse(*this, title() + "不是有效的日期！");
-    }
-    interpretText();
-    return date();
-}
-
-void DateBox::reset()
-{
-    m_typed.reset();
-    setDate(m_initial ? m_initial(os::today()) : os::today());
-}
-
-void DateBox::load(const db::Value& stored)
-{
-    m_typed.reset();
-    setDate(db::readDate(stored.text().section(' ', 0, 0)).value_or(os::today()));
-}
-
-void DateBox::keyPressEvent(QKeyEvent* event)
-{
-    if (!m_typed && startsTyping(*event))
-        m_typed.emplace();
-    if (!m_typed)
-        return QDateEdit::keyPressEvent(event);
-    if (isEnter(*event)) {
-        // A text that is no day stays, and the window's Enter asks for it, to be refused.
-        if (takeTyped())
-            return QDateEdit::keyPressEvent(event);
-        return event->ignore();
-    }
-    if (!editsText(*event)) {
-        endTyping();
-        return QDateEdit::keyPressEvent(event);
-    }
-    editTyped([event](QLineEdit& text) { static_cast<QObject&>(text).event(event); });
-    event->accept();
-}
-
-bool DateBox::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_typed || watched != lineEdit())
-        return QDateEdit::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        // A click or a drag in the typed text places the cursor or selects, as in any text.
-        editTyped([event](QLineEdit& text) { static_cast<QObject&>(text).event(event); });
-        return true;
-    case QEvent::ContextMenu:
-        endTyping();
-        break;
-    default:
-        break;
-    }
-    return QDateEdit::eventFilter(watched, event);
-}
-
-bool DateBox::focusNextPrevChild(bool next)
-{
-    // Tab moves on to the next field, not to the next part of a date that was typed whole: past the date box's own.
-    if (m_typed)
-        return QAbstractSpinBox::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
-    return QDateEdit::focusNextPrevChild(next);
-}
-
-void DateBox::wheelEvent(QWheelEvent* event)
-{
-    endTyping();
-    QDateEdit::wheelEvent(event);
-}
-
-void DateBox::mousePressEvent(QMouseEvent* event)
-{
-    // The calendar, or a step of the date.
-    endTyping();
-    QDateEdit::mousePressEvent(event);
-}
-
-void DateBox::focusInEvent(QFocusEvent* event)
-{
-    QDateEdit::focusInEvent(event);
-    if (m_typed) {
-        editTyped([this](QLineEdit& text) {
-            text.setText(*m_typed);
-            text.selectAll();
-        });
-    }
-}
-
-void DateBox::focusOutEvent(QFocusEvent* event)
-{
-    if (m_typed)
-        takeTyped();
-    QDateEdit::focusOutEvent(event);
-    if (m_typed)
-        editTyped([this](QLineEdit& text) { text.setText(*m_typed); });
-}
-
-QValidator::State DateBox::validate(QString& input, int& position) const
-{
-    if (!m_typed)
-        return QDateEdit::validate(input, position);
-    const bool mayBecomeDate = input.size() <= 10 && std::ranges::all_of(input, isDateCharacter);
-    return mayBecomeDate ? QValidator::Intermediate : QValidator::Invalid;
-}
-
-/// The box's own handling of its parts would take the typed text for a part, and so is not told of it.
-void DateBox::editTyped(const std::function<void(QLineEdit&)>& edit)
-{
-    const QSignalBlocker unheard(lineEdit());
-    edit(*lineEdit());
-    *m_typed = lineEdit()->text();
-}
-
-bool DateBox::startsTyping(const QKeyEvent& event) const
-{
-    const QString shown = lineEdit()->text();
-    const bool overWhole = !isReadOnly() && !shown.isEmpty() && lineEdit()->selectedText() == shown;
-    const bool typesDate = event.text().size() == 1 && isDateCharacter(event.text().front());
-    return overWhole && (typesDate || event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete);
-}
-
-std::optional<QDate> DateBox::typedDay() const
-{
-    const std::optional<QDate> typed = db::readTypedDate(*m_typed);
-    return typed && *typed >= minimumDate() && *typed <= maximumDate() ? typed : std::nullopt;
-}
-
-bool DateBox::takeTyped()
-{
-    const std::optional<QDate> typed = typedDay();
-    if (typed) {
-        m_typed.reset();
-        setDate(*typed);
-    }
-    return typed.has_value();
-}
-
-void DateBox::endTyping()
-{
-    if (m_typed && !takeTyped()) {
-        m_typed.reset();
-        setDate(date());
-    }
-}
-
 TimeBox::TimeBox(const FieldNames& names)
     : FieldOf(names)
 {
@@ -566,11 +376,6 @@ ChoiceBox& choice(const QString& name, const QString& caption, const QString& co
 FlagBox& flag(const QString& name, const QString& caption, const QString& column, const QString& parameter)
 {
     return *new FlagBox({name, caption, column, parameter});
-}
-
-DateBox& date(const QString& name, const QString& caption, const QString& column, const QString& parameter)
-{
-    return *new DateBox({name, caption, column, parameter});
 }
 
 TimeBox& timeOfDay(const QString& name, const QString& column)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "db/dataset.h"
+#include "ui/datebox.h"
 #include "ui/field.h"
 #include "ui/guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -152,50 +152,6 @@ private:
     bool m_displayOnly = false;
 };
 
-/// A date with a calendar. Its default is today.
-///
-/// Typing over the whole date replaces it: the box then holds the text as typed, with or without its dashes, until
-/// Enter, leaving the box or asking for its day takes it. Typing into one part of the date, the arrow keys and the
-/// calendar work as in any date box.
-class DateBox : public FieldOf<DateBox, QDateEdit> {
-public:
-    explicit DateBox(const FieldNames& names);
-
-    /// Its default is another day, reckoned from today.
-    DateBox& initially(QDate (*fromToday)(QDate));
-
-    /// Refuses a typed text that is no day.
-    QDate day();
-
-    void reset() override;
-    void load(const db::Value& stored) override;
-    db::Value value() override { return day(); }
-    bool isGiven() const override { return true; }
-
-private:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    QValidator::State validate(QString& input, int& position) const override;
-
-    bool startsTyping(const QKeyEvent& event) const;
-    void editTyped(const std::function<void(QLineEdit&)>& edit);
-    std::optional<QDate> typedDay() const;
-
-    /// Takes the day that was typed, if it is one; otherwise keeps the text, for day() to refuse.
-    bool takeTyped();
-
-    /// Takes the day that was typed, or else shows the day as it was.
-    void endTyping();
-
-    QDate (*m_initial)(QDate) = nullptr;
-    std::optional<QString> m_typed; ///< While a whole date is being typed: the text so far.
-};
-
 /// A time of day, "hh:nn:ss". Its default is now. It loads the time of a moment too.
 class TimeBox : public FieldOf<TimeBox, QLineEdit> {
 public:
@@ -234,8 +190,6 @@ MemoBox& memo(const QString& name, const QString& caption = {}, const QString& c
 ChoiceBox& choice(const QString& name, const QString& caption = {}, const QString& column = {},
                   const QString& parameter = {});
 FlagBox& flag(const QString& name, const QString& caption, const QString& column = {}, const QString& parameter = {});
-DateBox& date(const QString& name, const QString& caption = {}, const QString& column = {},
-              const QString& parameter = {});
 TimeBox& timeOfDay(const QString& name, const QString& column = {});
 SpinBox& spin(const QString& name, int largest);
 

@@ -46,6 +46,13 @@ private:
     }
 };
 
+/// Only the left and the right button choose a row. Another moves nothing, so that the highlight, the details and the
+/// menu stay on one row.
+bool choosesRow(const QMouseEvent& event)
+{
+    return event.button() == Qt::LeftButton || event.button() == Qt::RightButton;
+}
+
 } // namespace
 
 class Grid::CellPainter : public QStyledItemDelegate {
@@ -205,6 +212,8 @@ QModelIndex Grid::clickedCell(const QMouseEvent& event) const
 /// The menu of the right button opens as the button goes down.
 void Grid::mousePressEvent(QMouseEvent* event)
 {
+    if (!choosesRow(*event))
+        return;
     QTableView::mousePressEvent(event);
     if (event->button() == Qt::RightButton && clickedCell(*event).isValid())
         emit rowClicked();
@@ -212,6 +221,8 @@ void Grid::mousePressEvent(QMouseEvent* event)
 
 void Grid::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!choosesRow(*event))
+        return;
     QTableView::mouseReleaseEvent(event);
     const QModelIndex cell = clickedCell(*event);
     if (event->button() == Qt::LeftButton && cell.isValid()) {
@@ -222,6 +233,8 @@ void Grid::mouseReleaseEvent(QMouseEvent* event)
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (!choosesRow(*event))
+        return;
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit rowDoubleClicked();

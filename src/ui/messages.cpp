@@ -1,10 +1,13 @@
 #include "ui/messages.h"
 
+#include "os/documents.h"
+#include "os/folders.h"
 #include "ui/guard.h"
 #include "ui/picture.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -93,8 +96,22 @@ bool confirm(const QString& question)
     return showMessage({Message::Kind::Question, question});
 }
 
-QString chooseFile(const FileRequest& request)
+void openDocument(const QString& path)
 {
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    os::openDocument(fullPath, [fullPath] {
+        guard([&] { showError("系统无法打开文件：\n" + fullPath + "\n请在文件夹中找到它，用其它程序打开。"); });
+    });
+}
+
+void openLink(const QUrl& link)
+{
+    os::openLink(link, [link] { guard([&] { showError("系统无法打开：\n" + link.toString()); }); });
+}
+
+QString chooseFile(FileRequest request)
+{
+    request.folder = os::nearestFolder(request.folder);
     QString path = fileChooser ? fileChooser(request) : runFileDialog(request);
     if (path.isEmpty())
         stop();

@@ -52,13 +52,32 @@ Period PeriodBar::period() const
 
 db::Values PeriodBar::parameters() const
 {
-    return m_over == Over::Dates ? period().days() : period().SetDayRange();
+    return parametersOf(period());
 }
 
-void PeriodBar::query(db::Dataset& list) const
+Period PeriodBar::apply()
 {
-    // A date that is refused leaves the list as it was.
-    const db::Values period = parameters();
+    return *(m_applied = period());
+}
+
+Period PeriodBar::applied() const
+{
+    return m_applied ? *m_applied : period();
+}
+
+db::Values PeriodBar::appliedParameters() const
+{
+    return parametersOf(applied());
+}
+
+db::Values PeriodBar::parametersOf(const Period& period) const
+{
+    return m_over == Over::Dates ? period.days() : period.SetDayRange();
+}
+
+void PeriodBar::query(db::Dataset& list)
+{
+    const db::Values period = parametersOf(apply());
     list.close();
     list.setFilter(Fields(*this).filter());
     list.open(period);

@@ -38,18 +38,31 @@ public:
 
     PeriodBar& bindTo(PeriodBar*& member) { return *(member = this); }
 
-    /// What the two boxes show now, whether or not the list was asked for with it.
+    /// What the two boxes show now, whether or not the list was asked for with it. Refuses a box that holds no day.
     Period period() const;
     db::Values parameters() const;
 
-    /// Opens the list over the period, narrowed by the bar's inputs and by nothing else.
-    void query(db::Dataset& list) const;
+    /// Takes the period that the boxes show as the one asked for. Refuses a box that holds no day, and then keeps
+    /// the period that was asked for before.
+    Period apply();
 
-    /// Opens the list over the period, narrowed as it was.
-    void reload(db::Dataset& list) const { list.open(parameters()); }
+    /// The period last asked for; until then, what the boxes show.
+    Period applied() const;
+    db::Values appliedParameters() const;
+
+    /// Opens the list over the period shown, narrowed by the bar's inputs and by nothing else. A box that holds no
+    /// day is refused before the list changes.
+    void query(db::Dataset& list);
+
+    /// Opens the list again, as it was last asked for: after a save, an edit or a delete the list shows the change,
+    /// whatever has been typed in the boxes since.
+    void reload(db::Dataset& list) const { list.open(appliedParameters()); }
 
 private:
+    db::Values parametersOf(const Period& period) const;
+
     Over m_over;
+    std::optional<Period> m_applied;
     DateBox* m_first = nullptr;
     DateBox* m_last = nullptr;
 };

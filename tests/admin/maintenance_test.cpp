@@ -18,6 +18,7 @@ const QString second = "FC202403150002";
 const QString password = os::Settings::defaultDatabasePassword;
 const QStringList businessTables{"房源跟进", "房源信息", "客户信息", "来电信息", "签约提成", "签约信息"};
 const ui::Message compactionFailed = notice("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");
+const QString openElsewhere = "其它程序也打开了此数据库，请退出其它程序后再试。";
 
 MATCHER_P(IsErrorWith, text, "is an error that holds " + QString(text).toStdString())
 {
@@ -41,6 +42,25 @@ protected:
     }
 
     static QStringList listed() { return mainForm().column("DBGrid1", "房源编号"); }
+
+    /// Calls enough for a compaction to pack the file anew, for every third of them is deleted.
+    int addThinnedCalls()
+    {
+        office.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 600) "
+                       "insert into [来电信息] ([客户姓名],[来电内容]) select '来电' || i, hex(zeroblob(200)) from n");
+        office.execute("delete from [来电信息] where [编号] % 3 = 0");
+        return office.count("来电信息");
+    }
+
+    /// Clicks 开始压缩, or 恢复 with the backup, and leaves the window open.
+    Window startIn(const QString& entry, const QString& from = {})
+    {
+        const Window dialog = open(entry);
+        if (!from.isEmpty())
+            dialog.paste("Edit1", from);
+        dialog.click("BitBtn1");
+        return dialog;
+    }
 
     const QString data = office.folder().dataFile();
     const QString backup = office.folder().backupFolder() + "/pellin.clb";
@@ -191,9 +211,9 @@ TEST_F(Maintenance, RestoreRefusesWhateverIsNoSoundBackup)
         {office.folder().backupFolder(), "不是一个文件"},
         {office.path("missing.clb"), "不存在"},
         {fileWith("empty.clb", {}), "不是本系统的数据文件"},
-        {fileWith("cut.clb", good.chopped(4096)), "已损坏"},
-        {fileWith("ragged.clb", good.chopped(100)), "已损坏"},
-        {fileWith("scratched.clb", QByteArray(good).replace(good.size() / 2, 8, "xxxxxxxx")), "已损坏"},
+        {fileWith("cut.clb", good.chopped(4096)), "\n备份文件已损坏。"},
+        {fileWith("ragged.clb", good.chopped(100)), "\n备份文件已损坏。"},
+        {fileWith("scratched.clb", QByteArray(good).replace(good.size() / 2, 8, "xxxxxxxx")), "\n备份文件已损坏。"},
         {foreignFile("other tables.clb", password), "缺少数据表"},
         {foreignFile("other password.clb", "another"), "密码不正确"},
         {data, "正在使用"},
@@ -222,9 +242,10 @@ TEST_F(Maintenance, RestoreReplacesADataFileThatTheEngineCanNoLongerReadOnceNoOt
     const Window window = open("N28");
     window.paste("Edit1", backup);
     window.click("BitBtn1");
-    // That the program cannot connect to the damaged file again is the worse news.
-    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("无法打开数据文件")));
+    // The refusal leaves the program connected as it was.
+    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("其它程序也打开了此数据库")));
     EXPECT_TRUE(readFile(data) == damaged);
+    EXPECT_THAT(listed(), ElementsAre(second, first));
 
     EXPECT_EQ(reader.letGo(), "committed");
     window.click("BitBtn1");
@@ -260,7 +281,7 @@ TEST_F(Maintenance, CompactionAndRestoreLeaveAnotherProgramsTransactionAlone)
     const auto journalNow = [&] { return QFile::exists(journal) ? readFile(journal) : "none"; };
     const std::pair<QString, testing::Matcher<ui::Message>> entries[]{
         {"N29", compactionFailed},
-        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n其它程序也打开了此数据库，请退出其它程序后再试。")},
+        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)},
     };
     logIn();
     for (const Holds holds : {Holds::ReadTransaction, Holds::WriteTransaction}) {
@@ -290,6 +311,114 @@ TEST_F(Maintenance, CompactionAndRestoreLeaveAnotherProgramsTransactionAlone)
     open("N29").click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
     EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("99|外部程序"));
+}
+
+TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrReplacedWithEveryCommittedRow)
+{
+    using Holds = OtherProgram::Holds;
+    const int calls = addThinnedCalls();
+    const QStringList files{data, data + "-wal", data + "-shm"};
+    const auto filesNow = [&] {
+        QByteArrayList bytes;
+        for (const QString& file : files)
+            bytes << (QFile::exists(file) ? readFile(file) : "none");
+        return bytes;
+    };
+    const std::pair<QString, testing::Matcher<ui::Message>> refusals[]{
+        {"N29", compactionFailed},
+        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)},
+    };
+    logIn();
+    for (const Holds holds : {Holds::WriteAheadLog, Holds::ReadInWriteAheadLog}) {
+        OtherProgram other(data, holds);
+        for (const auto& [entry, refusal] : refusals) {
+            SCOPED_TRACE(testing::Message() << entry.toStdString() << " beside " << int(holds));
+            const QByteArrayList before = filesNow();
+            ASSERT_THAT(before, Not(Contains("none")));
+            const Window dialog = startIn(entry, entry == "N28" ? backup : QString());
+            EXPECT_THAT(messages(), ElementsAre(refusal));
+            EXPECT_TRUE(dialog.isOpen());
+            EXPECT_TRUE(filesNow() == before);
+            EXPECT_THAT(listed(), ElementsAre(second, first));
+            dialog.close();
+        }
+        // Its next write is in the file.
+        EXPECT_EQ(other.letGo(), "committed");
+    }
+    {
+        // A program that was killed leaves its -wal behind, with what it had committed.
+        OtherProgram killed(data, Holds::WriteAheadLog);
+    }
+    ASSERT_TRUE(QFile::exists(data + "-wal"));
+
+    startIn("N29");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
+    EXPECT_TRUE(office.connection().isIntact());
+    EXPECT_EQ(office.count("来电信息"), calls + 300 + 1 + 300);
+
+    startIn("N28", backup);
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
+    EXPECT_TRUE(readFile(data) == readFile(backup));
+    EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
+    EXPECT_TRUE(office.connection().isIntact());
+    EXPECT_EQ(office.count("来电信息"), 0);
+    EXPECT_THAT(listed(), ElementsAre(first));
+}
+
+TEST_F(Maintenance, ARefusalBesideAWriteThatSpillsIntoTheFileLeavesTheProgramConnectedAndAtWork)
+{
+    const Window desktop = logIn();
+    OtherProgram other(data, OtherProgram::Holds::SpilledWrite);
+    const QByteArray file = readFile(data);
+    const QByteArray journal = readFile(data + "-journal");
+    ASSERT_FALSE(journal.isEmpty());
+    const std::pair<QString, testing::Matcher<ui::Message>> refusals[]{
+        {"N29", compactionFailed},
+        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)},
+    };
+    for (const auto& [entry, refusal] : refusals) {
+        SCOPED_TRACE(entry.toStdString());
+        const Window dialog = startIn(entry, entry == "N28" ? backup : QString());
+        EXPECT_THAT(messages(), ElementsAre(refusal));
+        EXPECT_TRUE(dialog.isOpen());
+        EXPECT_TRUE(readFile(data) == file);
+        EXPECT_TRUE(readFile(data + "-journal") == journal);
+        EXPECT_THAT(listed(), ElementsAre(second, first));
+        dialog.close();
+    }
+    EXPECT_EQ(other.letGo(), "committed");
+
+    // Connected as before: the windows read the data file, and the next compaction goes through.
+    desktop.clickRow("DBGrid1", 1);
+    EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
+    EXPECT_EQ(open("N23").text("Edit1"), "房产中介公司");
+    front().close();
+    desktop.fill({{"Edit1", second}});
+    desktop.click("SpeedButton1");
+    EXPECT_THAT(listed(), ElementsAre(second));
+    startIn("N29");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_TRUE(office.connection().isIntact());
+    EXPECT_EQ(office.count("来电信息"), 1 + 5000);
+}
+
+TEST_F(Maintenance, RestoreReadsTheBackupOnlyWhileNoProgramWritesToIt)
+{
+    logIn();
+    OtherProgram writer(backup, OtherProgram::Holds::SpilledWrite);
+    const QByteArray before = readFile(data);
+    const Window dialog = startIn("N28", backup);
+    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)));
+    EXPECT_TRUE(readFile(data) == before);
+    EXPECT_THAT(listed(), ElementsAre(second, first));
+
+    EXPECT_EQ(writer.rollBack(), "rolled back");
+    dialog.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
+    EXPECT_TRUE(office.connection().isIntact());
+    EXPECT_EQ(office.count("来电信息"), 0);
+    EXPECT_THAT(listed(), ElementsAre(first));
 }
 
 TEST_F(Maintenance, BackupClearsAwayOnlyItsOwnLeftoverDraftsAndNoneThatAnotherCopyIsWriting)

@@ -73,6 +73,49 @@ TEST_F(BasicSettings, ALookupValueIsRenamedAndDeletedWithoutItsTwinOrTheRecords)
     EXPECT_THAT(office.rows("select [房产来源] from [房源信息]"), ElementsAre("门店登记"));
 }
 
+TEST_F(BasicSettings, TheValuesThatTheProgramWritesOrTestsAreNeitherRenamedNorDeleted)
+{
+    const QList<std::pair<QString, QString>> fixed{
+        {"房源状态", "正常状态"}, {"房源状态", "已经成交"}, {"房源状态", "已经失效"}, {"客户状态", "已签约"},
+        {"客户状态", "已失效"},   {"跟进方式", "电话"},     {"分成说明", "开发分成"},
+    };
+    QStringList before;
+    for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
+        before << office.rows("select * from [" + table + ']');
+    logIn();
+    const Window lists = open("N22");
+
+    for (const auto& [table, value] : fixed) {
+        SCOPED_TRACE(value.toStdString());
+        lists.choose("TreeView1", table);
+        const int row = int(lists.rows("DBGrid1").indexOf(value));
+        lists.clickRow("DBGrid1", row);
+        lists.click("BitBtn2");
+        lists.doubleClickRow("DBGrid1", row);
+        answersOk = true;
+        lists.click("BitBtn3");
+        const auto why = [&](const QString& change) {
+            return error("“" + value + "”是系统固定使用的参数，不能" + change + "！\n程序按这个名称登记和识别记录。");
+        };
+        EXPECT_THAT(messages(), ElementsAre(why("修改"), why("修改"), why("删除")));
+        EXPECT_EQ(front().name(), "csszForm");
+    }
+    QStringList after;
+    for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
+        after << office.rows("select * from [" + table + ']');
+    EXPECT_EQ(after, before);
+
+    // The others of the same lists are as free as ever.
+    lists.choose("TreeView1", "客户状态");
+    lists.doubleClickRow("DBGrid1", 1);
+    front().type("Edit1", "观望");
+    front().click("BitBtn1");
+    lists.clickRow("DBGrid1", 0);
+    lists.click("BitBtn3");
+    EXPECT_THAT(messages(), ElementsAre(question("删除后将不能恢复，确定删除吗？")));
+    EXPECT_THAT(office.rows("select [名称] from [客户状态]"), ElementsAre("观望", "已签约", "已失效"));
+}
+
 TEST_F(BasicSettings, ATemplatePointsAtAFileThatNeedNotExist)
 {
     office.insert("合同样本", {{"合同名称", "买卖合同"}, {"存放路径", "/nowhere/sale.doc"}});

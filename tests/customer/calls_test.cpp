@@ -57,6 +57,27 @@ TEST_F(Calls, AChangeKeepsTheTimeTheOperatorAndAKindThatIsNotOffered)
     EXPECT_THAT(stored(), ElementsAre("1|同行|周经理|86001234|问价|2024-03-01 09:00:00|小李"));
 }
 
+TEST_F(Calls, ASaveShowsTheCallInThePeriodLastAskedForWhateverIsTypedInTheBoxesSince)
+{
+    office.addCall("同行", "周先生", "2024-03-01 09:00:00");
+    const Window log = openLog();
+    log.type("DateEdit1", "2026-02-31");
+    log.click("SpeedButton1");
+    const Window editor = front();
+    editor.fill({{"Edit1", "吴女士"}, {"Edit2", "86001234"}});
+    editor.click("BitBtn1");
+
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_THAT(stored(), ElementsAre(Holds("周先生"), Holds("吴女士")));
+    EXPECT_THAT(log.column("DBGrid1", "客户姓名"), testing::UnorderedElementsAre("周先生", "吴女士"));
+    EXPECT_EQ(log.text("DateEdit1"), "2026-02-31");
+    // Asked for, the period is refused.
+    log.click("SpeedButton12");
+    EXPECT_THAT(messages(), ElementsAre(error("开始日期不是有效的日期！")));
+    EXPECT_THAT(log.column("DBGrid1", "客户姓名"), testing::UnorderedElementsAre("周先生", "吴女士"));
+}
+
 TEST_F(Calls, TheDialogClosesOnceTheCallIsStoredEvenIfTheReloadFails)
 {
     office.addCall("陌生来电", "周先生", "2024-03-01 09:00:00");

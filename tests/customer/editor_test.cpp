@@ -240,4 +240,44 @@ TEST_F(CustomerEditor, ANewCustomerIsMatchedFoundFollowedUpPrintedChangedAndDele
     EXPECT_THAT(office.rows("select [客户编号] from [房源跟进]"), ElementsAre(number));
 }
 
+TEST_F(CustomerEditor, ANewCustomerNeverTakesTheNumberOfADeletedOneWhoseFollowUpsOrContractsAreStored)
+{
+    const auto deleteNewest = [this] {
+        const Window list = open("N12");
+        list.click("SpeedButton3");
+        EXPECT_THAT(messages(), ElementsAre(question("删除后将不能恢复，确定删除吗？")));
+        list.close();
+    };
+    const auto addCustomer = [this](const QString& name) {
+        const Window editor = openFilled();
+        editor.type("Edit19", name);
+        editor.click("BitBtn1");
+    };
+    logIn();
+    addCustomer("孙丽");
+    const Window desk = open("N14");
+    desk.click("SpeedButton4");
+    pickEmployee(front(), "王芳");
+    front().fill({{"Memo1", "约周六看房"}, {"CheckBox1", "1"}});
+    front().click("BitBtn1");
+    desk.close();
+    deleteNewest();
+
+    addCustomer("周强");
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名] from [客户信息]"), ElementsAre("KH202403150002|周强"));
+    EXPECT_THAT(office.rows("select [客户编号],[跟进内容],[提醒日期] from [房源跟进]"),
+                ElementsAre("KH202403150001|约周六看房|2024-03-15"));
+
+    // A contract names a registered customer by his number; that of a new customer is the contract's own.
+    for (const auto& [kind, customer, contract] : {std::tuple{"已登记客户", "KH202403150002", "KH202403150001"},
+                                                   std::tuple{"新客户", "KH202403150009", "KH202403150009"}}) {
+        office.insert(
+            "签约信息",
+            {{"客户类型", kind}, {"客户编号", customer}, {"合同编号", contract}, {"签约日期", QDate(2024, 3, 15)}});
+    }
+    deleteNewest();
+    addCustomer("钱进");
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名] from [客户信息]"), ElementsAre("KH202403150003|钱进"));
+}
+
 } // namespace velmora::test

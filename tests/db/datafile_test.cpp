@@ -164,11 +164,11 @@ TEST(ConnectDataFile, HoldsALockUnderWhichTheFileIsNotReplaced)
         EXPECT_TRUE(running.isConnected());
         EXPECT_EQ(first.query("select count(*) from [房源信息]")[0].whole("count(*)"), 0);
     }
-    EXPECT_EQ(reconnections, 2);
+    EXPECT_EQ(reconnections, 0);
 
     other.disconnect();
     running.restoreFrom(backup);
-    EXPECT_EQ(reconnections, 3);
+    EXPECT_EQ(reconnections, 1);
     EXPECT_EQ(first.query("select count(*) from [房源信息]")[0].whole("count(*)"), 1);
     EXPECT_THAT(QDir(office.folder().path() + "/data").entryList(QDir::Files), ElementsAre("pellin.cld"));
 }

@@ -3,9 +3,14 @@
 //   velmora_other_program FILE read      a read transaction, which it then commits
 //   velmora_other_program FILE write     a write transaction that stores the department 99, which it then commits
 //   velmora_other_program FILE idle      no transaction, until it adds the department 98
+//   velmora_other_program FILE wal       the file in write-ahead mode, without checkpoints, with 300 calls added
+//                                        there; no transaction, until it adds one call more
+//   velmora_other_program FILE walread   the same, in a read transaction, which it then commits
+//   velmora_other_program FILE spill     a write transaction of 5,000 calls, more than its cache holds, so that
+//                                        they spill into the file; it commits, or rolls back at the line "rollback"
 //   velmora_other_program FILE backup FOLDER
 //                                        a backup into the folder, stopped half written; a line ends the process
-// It answers "committed", or the failure, and tells every failure before "ready" in the same way.
+// It answers "committed" (or "rolled back"), or the failure, and tells every failure before "ready" in the same way.
 
 #include "db/datafile.h"
 #include "os/error.h"
@@ -29,10 +34,21 @@ void say(const std::string& line)
     std::cout << line << std::endl;
 }
 
-void waitForALine()
+std::string waitForALine()
 {
     std::string line;
     std::getline(std::cin, line);
+    return line;
+}
+
+void addCalls(db::Connection& connection, int count)
+{
+    db::Statement insert
+        = connection.prepare("insert into [来电信息] ([客户姓名],[来电内容]) values ('外部程序', :text)");
+    for (int call = 0; call < count; ++call) {
+        insert.bind({{"text", QString(200, QChar(u'话'))}});
+        insert.run();
+    }
 }
 
 /// In the middle of a write, where the file size limit stops it.
@@ -51,7 +67,7 @@ int main(int argc, char* argv[])
 try {
     const std::span arguments(argv, argc);
     if (arguments.size() < 3 || (arguments.size() < 4 && arguments[2] == std::string("backup"))) {
-        std::cerr << "usage: velmora_other_program FILE read|write|idle|backup [FOLDER]\n";
+        std::cerr << "usage: velmora_other_program FILE read|write|idle|wal|walread|spill|backup [FOLDER]\n";
         return 2;
     }
     const QString file = arguments[1];
@@ -65,15 +81,29 @@ try {
     }
 
     connection.open(file, os::Settings::defaultDatabasePassword);
-    if (mode == "read")
+    if (mode == "wal" || mode == "walread") {
+        connection.executeScript("pragma journal_mode = wal; pragma wal_autocheckpoint = 0");
+        addCalls(connection, 300);
+    }
+    if (mode == "read" || mode == "walread")
         connection.executeScript("begin; select count(*) from [部门信息]");
     else if (mode == "write")
         connection.executeScript("begin immediate; insert or replace into [部门信息] values ('99', '外部程序')");
+    else if (mode == "spill") {
+        connection.executeScript("pragma cache_size = 10; begin immediate");
+        addCalls(connection, 5000);
+    }
     say("ready");
-    waitForALine();
+    const std::string line = waitForALine();
     if (mode == "idle")
         connection.executeScript("insert into [部门信息] values ('98', '外部程序')");
-    else
+    else if (mode == "wal")
+        addCalls(connection, 1);
+    else if (line == "rollback") {
+        connection.executeScript("rollback");
+        say("rolled back");
+        return 0;
+    } else
         connection.executeScript("commit");
     say("committed");
     return 0;

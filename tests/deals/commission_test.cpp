@@ -68,6 +68,45 @@ TEST_F(Commissions, AgreeWithASumDoneByHandFromTheSigningToTheChart)
     EXPECT_EQ(bars->barSets().first()->at(0), 20200.3);
 }
 
+TEST_F(Commissions, ARefusedPeriodLeavesTheSumsTheContractsAndTheChartAsTheyWere)
+{
+    addContract("KH202403100001");
+    addShare("KH202403100001", "001");
+    addContract("KH202403110001");
+    addShare("KH202403110001", "002");
+    logIn();
+
+    const Window summary = open("N21");
+    summary.click("BitBtn1");
+    summary.clickRow("DBGrid1", 0);
+    ASSERT_THAT(summary.column("DBGrid2", "合同编号"), testing::SizeIs(1));
+    // Nothing changes but the message, the focus, and the selection of the text refused.
+    const auto onScreen = [](const Window& window) {
+        QStringList shown = window.onScreen();
+        shown.removeAll("2024-02-30");
+        return shown;
+    };
+    summary.type("DateEdit1", "2024-02-30");
+    const QStringList shown = onScreen(summary);
+    summary.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("开始日期不是有效的日期！")));
+    EXPECT_EQ(onScreen(summary), shown);
+    // A row clicked shows that employee's contracts of the period that was added up.
+    const QStringList first = summary.column("DBGrid2", "合同编号");
+    summary.clickRow("DBGrid1", 1);
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(summary.column("DBGrid2", "合同编号"), ElementsAre(testing::Ne(first.value(0))));
+    summary.close();
+
+    const Window statistics = open("N20");
+    statistics.choose("TreeView1", "日营业额");
+    statistics.type("DateEdit1", "2024-02-30");
+    const QStringList counted = onScreen(statistics);
+    statistics.choose("TreeView1", "月营业额");
+    EXPECT_THAT(messages(), ElementsAre(error("开始日期不是有效的日期！")));
+    EXPECT_EQ(onScreen(statistics), counted);
+}
+
 TEST_F(Commissions, AreListedForWholeDaysBesideTheirOwnProperty)
 {
     office.addFollowUp({{"房源编号", property}});

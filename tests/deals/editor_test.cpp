@@ -44,6 +44,36 @@ TEST_F(ContractEditor, NumbersAndDatesASaleByTheDayOfItsSave)
                 ElementsAre("KH202403010008|出售|2024-03-01|2024-03-01"));
 }
 
+TEST_F(ContractEditor, NeverNumbersAContractAsSharesThatAreStillStored)
+{
+    addShare(contract, "张伟", {{"提成时间", "2024-03-15 09:00:00"}});
+    const Window editor = startSigning();
+    EXPECT_EQ(editor.text("Edit7"), "KH202403150002");
+    save(editor);
+    EXPECT_THAT(office.rows("select [合同编号],[员工编号] from [签约提成] order by 1"),
+                ElementsAre("KH202403150001|张伟", "KH202403150002|王芳"));
+}
+
+TEST_F(ContractEditor, ChecksTheExpiryDateOfALettingAsItIsShownAndNotThatOfASale)
+{
+    const Window editor = startSigning();
+    editor.type("DateEdit1", "2029-13-01");
+    editor.click("RadioButton1");
+    editor.click("RadioButton2");
+    EXPECT_EQ(editor.text("DateEdit1"), "2029-13-01");
+    for (int save = 0; save < 2; ++save) {
+        editor.click("BitBtn4");
+        EXPECT_THAT(messages(), ElementsAre(error("到期日期不是有效的日期！")));
+        EXPECT_EQ(editor.focused(), "DateEdit1");
+        EXPECT_EQ(editor.text("DateEdit1"), "2029-13-01");
+    }
+    EXPECT_EQ(office.count("签约信息"), 0);
+
+    editor.click("RadioButton1");
+    save(editor);
+    EXPECT_THAT(office.rows("select [租售],[合同到期日] from [签约信息]"), ElementsAre("出售|2024-03-15"));
+}
+
 TEST_F(ContractEditor, ShowsALongNameCutShortAndStoresItWhole)
 {
     const QString name = "绿地香树花城国际公寓二期东区三号楼";
@@ -94,7 +124,9 @@ TEST_F(ContractEditor, RefusesBadInputAtTheSave)
         QString box;
         QString input;
         QString message;
+        QString mended = "1";
     } cases[]{
+        {"DateEdit1", "2029-13-01", "到期日期不是有效的日期！", "2025-03-15"},
         {"Edit2", " ", "客户姓名不能为空！"},
         {"Edit3", " ", "联系手机和联系电话不能都为空！"},
         {"Edit6", " ", "联系地址不能为空！"},
@@ -107,12 +139,13 @@ TEST_F(ContractEditor, RefusesBadInputAtTheSave)
         {"Edit12", "-10", "提成比例不能为负数！"},
         {"Edit12", "999999999999999", "提成比例太大，无法精确保存！"},
     };
-    for (const auto& [box, input, message] : cases) {
+    for (const auto& [box, input, message, mended] : cases) {
         editor.paste(box, input);
         editor.click("BitBtn4");
+        // Refused before the question.
         EXPECT_THAT(messages(), ElementsAre(error(message)));
         EXPECT_EQ(editor.focused(), box);
-        editor.type(box, "1");
+        editor.type(box, mended);
     }
     answersOk = false;
     editor.click("BitBtn4");
@@ -301,6 +334,77 @@ TEST_F(ContractEditor, AmendsOnlyTheLatestContractAndKeepsWhatWasNotChanged)
                 ElementsAre("KH202301050001|张伟|100|开发分成|2024-03-10 09:00:00",
                             "KH202402100001|王芳|8|旧说明|2024-03-15 10:30:00",
                             "KH202402100001|李强|33.3|开发分成|2024-03-15 10:30:00"));
+}
+
+TEST_F(ContractEditor, ACustomerWhomNoContractNamesAnyMoreIsSignedNoLonger)
+{
+    office.addCustomer("KH202403020001", {{"客户姓名", "甲"}});
+    office.addCustomer("KH202403020002", {{"客户姓名", "乙"}, {"当前状态", "已签约"}});
+    addContract("KH202402010001",
+                {{"房源编号", "FC202402010001"}, {"客户类型", "已登记客户"}, {"客户编号", "KH202403020002"}});
+    const auto states = [this] { return office.rows("select [客户姓名],[当前状态] from [客户信息] order by 1"); };
+    const auto pick = [](const Window& editor, const QString& name) {
+        editor.click("SpeedButton1");
+        front().type("Edit1", name);
+        front().click("BitBtn1");
+    };
+    const auto amend = [] {
+        window("cjglForm").click("SpeedButton2");
+        return front();
+    };
+
+    const Window editor = startSigning();
+    pick(editor, "甲");
+    save(editor);
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|已签约"));
+
+    // Given back only with the contract that no longer names him.
+    refuseSharesOf("王芳");
+    pick(amend(), "乙");
+    editor.click("BitBtn4");
+    EXPECT_THAT(messages(), ElementsAre(question("确定签约保存吗？"), error("数据库操作失败：full")));
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|已签约"));
+    office.execute("drop trigger fault");
+    save(editor);
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|正常"));
+
+    // Another contract still names 乙.
+    amend().choose("ComboBox1", "新客户");
+    editor.fill({{"Edit2", "周杰"}, {"Edit3", "136"}, {"Edit6", "中山路1号"}});
+    save(editor);
+    EXPECT_THAT(states(), ElementsAre("乙|已签约", "甲|正常"));
+    EXPECT_THAT(office.rows("select [客户类型],[客户编号],[客户姓名] from [签约信息] order by [合同编号]"),
+                ElementsAre("已登记客户|KH202403020002|周杰", "新客户|KH202403150001|周杰"));
+}
+
+TEST_F(ContractEditor, MasksARegisteredCustomersContactDataForAnOperatorWithoutTheRightAndStoresItWhole)
+{
+    office.addCustomer(
+        "KH202403020001",
+        {{"客户姓名", "甲"}, {"联系手机", "13911112222"}, {"联系电话", "86005678"}, {"联系地址", "花园路"}});
+    office.addOperator("小张", {"保密信息"});
+    logIn("小张");
+    const QStringList customer{"Edit1", "Edit2", "Edit3", "Edit4", "Edit6"};
+    open("N9").click("SpeedButton1");
+    const Window editor = front();
+    editor.click("SpeedButton1");
+    EXPECT_EQ(front().layout("DBGrid1").join(' '), "客户编号:90 当前状态:64 客户姓名:64 登记日期:64 置业顾问:64");
+    front().click("BitBtn1");
+    EXPECT_THAT(editor.texts(customer), ElementsAre("KH202403020001", "甲", "******", "******", "******"));
+    EXPECT_FALSE(editor.find("Edit4").isEnabled());
+    save(editor);
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名],[联系手机],[联系电话],[联系地址] from [签约信息]"),
+                ElementsAre("KH202403020001|甲|13911112222|86005678|花园路"));
+
+    window("cjglForm").click("SpeedButton2");
+    EXPECT_THAT(editor.texts(customer), ElementsAre("KH202403020001", "甲", "******", "******", "******"));
+    // What he types for a new customer is his to see.
+    editor.choose("ComboBox1", "新客户");
+    editor.fill({{"Edit2", "周杰"}, {"Edit3", "136"}, {"Edit6", "中山路1号"}});
+    EXPECT_THAT(editor.texts(customer), ElementsAre("KH202403150001", "周杰", "136", "", "中山路1号"));
+    save(editor);
+    EXPECT_THAT(office.rows("select [客户编号],[客户姓名],[联系手机],[联系电话],[联系地址] from [签约信息]"),
+                ElementsAre("KH202403150001|周杰|136||中山路1号"));
 }
 
 } // namespace velmora::test

@@ -89,6 +89,21 @@ TEST_F(FollowUps, EachTypeOfReminderShowsStoresAndReloadsItsOwnInputs)
     }
 }
 
+TEST_F(FollowUps, ChecksTheReminderDateOnlyWhileItIsShown)
+{
+    const Window editor = add(open("N10"));
+    editor.type("DateEdit2", "2027-02-30");
+    editor.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("提醒日期不是有效的日期！")));
+    EXPECT_EQ(editor.focused(), "DateEdit2");
+
+    editor.choose("ComboBox2", "每天提醒");
+    editor.click("BitBtn1");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(office.rows(reminders).value(0), "每天提醒|2024-03-15|10:30:00");
+}
+
 TEST_F(FollowUps, TheEditorRefusesMissingInputAndATimeOrADayThatIsNone)
 {
     open("N10").click("SpeedButton4");

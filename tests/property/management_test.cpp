@@ -156,6 +156,76 @@ TEST_F(PropertyManagement, DeletesOnlyThePropertyAndOnlyOnceConfirmed)
     EXPECT_EQ(office.count("房源跟进"), 1);
 }
 
+TEST_F(PropertyManagement, ANewPropertyNeverTakesTheNumberOfADeletedOneThatRowsStillReferTo)
+{
+    const QString deleted = "FC202403150001";
+    const struct {
+        QString table;
+        db::Values row;
+        QString next;
+    } referrers[]{
+        {"房源跟进",
+         {{"房源编号", deleted}, {"跟进时间", "2024-03-15 09:00:00"}, {"需要提醒", true}},
+         "FC202403150002"},
+        {"签约信息",
+         {{"房源编号", deleted}, {"合同编号", "KH202403150001"}, {"签约日期", QDate(2024, 3, 15)}},
+         "FC202403150002"},
+        {"签约提成", {{"房源编号", deleted}, {"合同编号", "KH202403150001"}}, "FC202403150002"},
+        // Where nothing is left under the number, it is free again.
+        {"临时签约提成", {{"员工编号", "王芳"}}, deleted},
+    };
+    office.addEmployee("001", "王芳");
+    logIn();
+
+    for (const auto& [table, row, next] : referrers) {
+        SCOPED_TRACE(table.toStdString());
+        office.insert(table, row);
+        const Window list = open("N8");
+        list.click("SpeedButton3");
+        EXPECT_THAT(messages(), ElementsAre(question("删除后将不能恢复，确定删除吗？")));
+        list.click("SpeedButton1");
+        pickEmployee(front(), "王芳");
+        front().fill({{"CheckBox1", "1"}, {"Edit19", "赵敏"}, {"Edit21", "13900003333"}, {"Edit22", "2栋301"}});
+        front().click("BitBtn1");
+
+        EXPECT_THAT(office.rows("select [房源编号] from [房源信息] where [登记日期]='2024-03-15'"), ElementsAre(next));
+        EXPECT_EQ(office.count(table), 1);
+        office.execute("delete from [" + table + ']');
+        office.execute("delete from [房源信息] where [业主姓名]='赵敏'");
+        office.addProperty(deleted, {{"物业名称", "租"}});
+        list.close();
+    }
+}
+
+TEST_F(PropertyManagement, ADeleteReloadsTheDesktopWhichKeepsItsFilterAndItsRow)
+{
+    office.addProperty("FC202403140001", {{"物业名称", "昨"}});
+    const Window desktop = logIn();
+    desktop.click("CheckBox5");
+    EXPECT_THAT(desktop.column("DBGrid1", "物业名称"), ElementsAre("租", "昨", "售"));
+    desktop.clickRow("DBGrid1", 2);
+    const auto remove = [this](const QString& entry, int row) {
+        const Window list = open(entry);
+        list.clickRow("DBGrid1", row);
+        list.click("SpeedButton3");
+        EXPECT_THAT(messages(), ElementsAre(question("删除后将不能恢复，确定删除吗？")));
+        list.click("SpeedButton6");
+    };
+
+    remove("N8", 1);
+    EXPECT_THAT(desktop.column("DBGrid1", "物业名称"), ElementsAre("租", "售"));
+    EXPECT_THAT(desktop.text("Memo1"), Holds("此房出售"));
+
+    remove("N8", 1);
+    EXPECT_THAT(desktop.column("DBGrid1", "物业名称"), ElementsAre("租"));
+    EXPECT_THAT(desktop.text("Memo1"), Holds("此房出租"));
+    EXPECT_THAT(desktop.column("DBGrid2", "客户姓名"), ElementsAre("刘洋"));
+
+    remove("N12", 0);
+    EXPECT_THAT(desktop.rows("DBGrid2"), IsEmpty());
+    EXPECT_THAT(desktop.text("Memo1"), Holds("此房出租"));
+}
+
 TEST_F(PropertyManagement, ShowsTheRightClickedCustomerAndHisContactData)
 {
     office.addCustomer("KH202403020001", {{"客户姓名", "孙丽"}});

@@ -1,6 +1,7 @@
 #include "support/forms.h"
 #include "ui/picture.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QtEndian>
 
@@ -57,6 +58,17 @@ TEST_F(Photos, ThePreviewFollowsWhatIsBrowsedPreviewedAndCleared)
     editor.close();
     open("ToolButton1");
     EXPECT_TRUE(previewed().isEmpty());
+}
+
+TEST_F(Photos, AreLookedForInTheDocumentsFolderOrAtHomeWithoutOne)
+{
+    const QString home = office.path("home");
+    QDir().mkpath(home);
+    browse("SpeedButton4", {});
+    EXPECT_EQ(fileRequests.last().folder, home);
+    QDir().mkpath(home + "/Documents");
+    browse("SpeedButton4", {});
+    EXPECT_EQ(fileRequests.last().folder, home + "/Documents");
 }
 
 TEST_F(Photos, OpenAtTheirOwnSizeAsFarAsTheScreenAllows)

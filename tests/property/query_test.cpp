@@ -45,6 +45,23 @@ TEST_F(PropertyQuery, ListsThePeriodNarrowedByItsInputs)
     }
 }
 
+TEST_F(PropertyQuery, ARefusedPeriodLeavesTheListAndTheDetailsAsTheyWere)
+{
+    const Window list = open("N16");
+    list.clickRow("DBGrid1", 1);
+    list.type("DateEdit1", "2024-02-30");
+    // Nothing changes but the message, the focus, and the selection of the text refused.
+    const auto onScreen = [&list] {
+        QStringList shown = list.onScreen();
+        shown.removeAll("2024-02-30");
+        return shown;
+    };
+    const QStringList shown = onScreen();
+    list.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(error("开始日期不是有效的日期！")));
+    EXPECT_EQ(onScreen(), shown);
+}
+
 TEST_F(PropertyQuery, ShowsTheClickedRowAndPrintsWhatIsListed)
 {
     const Window list = open("N16");

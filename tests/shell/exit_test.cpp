@@ -150,6 +150,12 @@ TEST_F(Help, OpensTheManualBesideTheProgramOrSaysThatItIsMissing)
     writeFile(office.folder().helpPage(), "<html></html>");
     main.click("ToolButton3");
     EXPECT_THAT(opened, ElementsAre(QUrl::fromLocalFile(office.folder().helpPage())));
+    EXPECT_THAT(messages(), IsEmpty());
+
+    desktopOpens = false;
+    main.click("ToolButton3");
+    EXPECT_THAT(messages(), ElementsAre(error("系统无法打开文件：\n" + office.folder().helpPage()
+                                              + "\n请在文件夹中找到它，用其它程序打开。")));
 }
 
 } // namespace velmora::test

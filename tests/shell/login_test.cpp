@@ -185,6 +185,22 @@ TEST_F(Relogin, HandsTheProgramToAnotherOperatorWithHisRights)
     EXPECT_THAT(messages(), ElementsAre(error("查无此人！")));
 }
 
+TEST_F(Relogin, ClosesThePrintPreviewsOfTheOperatorBefore)
+{
+    office.addProperty("FC202403150001");
+    office.addOperator("小张", {"保密信息"});
+    const Window main = logIn();
+    main.click("BitBtn4");
+    main.click("BitBtn4");
+    EXPECT_THAT(previews(), SizeIs(2));
+
+    const Window relogin = open("ToolButton9");
+    relogin.fill({{"ComboBox1", "小张"}, {"Edit1", "1"}});
+    relogin.click("BitBtn1");
+    EXPECT_THAT(previews(), IsEmpty());
+    EXPECT_EQ(main.text("StatusPanel1"), " 操作人员：小张");
+}
+
 using PasswordChange = ProgramTest;
 
 TEST_F(PasswordChange, NeedsTheOldPasswordAndStoresTheNewOneTrimmed)

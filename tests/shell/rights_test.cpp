@@ -289,6 +289,27 @@ TEST_F(RightsEditor, ShowsTheOperatorClickedAndDeletesHimWithHisRights)
     EXPECT_EQ(office.count("操作人员"), 1);
 }
 
+TEST_F(RightsEditor, KeepsTheOperatorWhoIsLoggedIn)
+{
+    office.addOperator("小张");
+    office.addOperator("小李");
+    const auto operators = [this] { return office.rows("select distinct [操作人员] from [工作人员操作权限]"); };
+    logIn("小张");
+    const Window editor = open("N26");
+
+    editor.click("BitBtn2");
+    EXPECT_THAT(messages(),
+                ElementsAre(error("“小张”是当前登陆的操作人员，不能删除！\n请用其他操作人员重新登陆后再删除。")));
+    EXPECT_THAT(office.rows("select [操作人员] from [操作人员]"), ElementsAre("超级用户", "小张", "小李"));
+    EXPECT_THAT(operators(), ElementsAre("小张", "小李"));
+
+    editor.clickRow("DBGrid1", 1);
+    editor.click("BitBtn2");
+    EXPECT_THAT(messages(), ElementsAre(ui::Message{ui::Message::Kind::Question, "确定删除该操作人员吗？", "删除"}));
+    EXPECT_THAT(office.rows("select [操作人员] from [操作人员]"), ElementsAre("超级用户", "小张"));
+    EXPECT_THAT(operators(), ElementsAre("小张"));
+}
+
 TEST_F(RightsEditor, NeverLeavesAnOperatorWithoutHisRightsRows)
 {
     office.addOperator("小李", {"房源管理"});

@@ -14,12 +14,18 @@ TEST_F(StartUp, ReportsADataFileThatCannotBeOpenedAndShowsNoLogin)
     const QByteArray shipped = readFile(data);
     const QString settings = office.folder().settingsFile();
     // The page of the operators, whom the login window lists as it is made.
-    const int operators = office.rows("select rootpage from sqlite_master where name='操作人员'").first().toInt();
+    const auto pageOf = [&](const QString& table) {
+        return office.rows("select rootpage from sqlite_master where name='" + table + "'").first().toInt();
+    };
+    const auto damage = [&](const QString& table) {
+        writeFile(data, QByteArray(shipped).replace(pageOf(table) * 4096 - 100, 8, "xxxxxxxx"));
+    };
     const std::vector<std::pair<QString, std::function<void()>>> faults{
         {"missing", [&] { QFile::remove(data); }},
         {"damaged", [&] { writeFile(data, shipped.left(shipped.size() / 2)); }},
-        {"a damaged table",
-         [&] { writeFile(data, QByteArray(shipped).replace(operators * 4096 - 100, 8, "xxxxxxxx")); }},
+        {"a damaged table", [&] { damage("操作人员"); }},
+        // The company, which the main window shows once the operator has logged in.
+        {"a damaged 用户信息", [&] { damage("用户信息"); }},
         {"not a database", [&] { writeFile(data, QByteArray(8192, 'x')); }},
         {"another password", [&] { writeFile(settings, "[velmora]\nDatabasePassword=abcdefghijkl\n"); }},
     };
@@ -73,6 +79,7 @@ TEST_F(InputMethodSetting, ReportsASettingsFileThatCannotBeWrittenAndStaysOpen)
     QDir().mkpath(settings);
     const Window dialog = open("N7");
     EXPECT_EQ(dialog.caption(), "设置输入法");
+    EXPECT_EQ(dialog.text("Label3"), "没有找到 Fcitx 5 的输入法。请先安装并启动 Fcitx 5，再来设置。");
     dialog.click("BitBtn1");
     EXPECT_THAT(messages(), ElementsAre(error("Unable to write to " + settings)));
     EXPECT_TRUE(dialog.isOpen());

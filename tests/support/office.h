@@ -11,6 +11,9 @@ namespace velmora::test {
 /// right, and no input method.
 void useOffscreenDesktop();
 
+/// The program folder that the build lays out, for what the program takes from it as it starts, such as its faces.
+os::ProgramFolder builtProgram();
+
 /// A fresh program folder with the data file as it ships, and a connection of its own to that file.
 /// While it lives, the user's home folder is its folder "home", and the automatic backups go into that too.
 class Office {

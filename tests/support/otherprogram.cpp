@@ -12,7 +12,7 @@ constexpr int patienceMs = 60'000;
 
 OtherProgram::OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder)
 {
-    static const QStringList modes{"idle", "read", "write", "backup"};
+    static const QStringList modes{"idle", "read", "write", "backup", "wal", "walread", "spill"};
     m_process.start(VELMORA_OTHER_PROGRAM, {dataFile, modes.at(int(holds)), backupFolder});
     EXPECT_EQ(answer(), "ready");
 }
@@ -25,7 +25,17 @@ OtherProgram::~OtherProgram()
 
 QString OtherProgram::letGo()
 {
-    m_process.write("\n");
+    return tell("\n");
+}
+
+QString OtherProgram::rollBack()
+{
+    return tell("rollback\n");
+}
+
+QString OtherProgram::tell(const QByteArray& line)
+{
+    m_process.write(line);
     m_process.waitForFinished(patienceMs);
     return answer();
 }

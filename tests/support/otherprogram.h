@@ -12,6 +12,9 @@ public:
         ReadTransaction,  ///< Letting go commits it.
         WriteTransaction, ///< That has stored the department 99, and keeps its journal beside the file.
         HalfABackup,      ///< A backup into a folder, stopped while it writes its draft. Letting go ends the process.
+        WriteAheadLog,    ///< The file in write-ahead mode, with 300 calls in its -wal. Letting go adds one call.
+        ReadInWriteAheadLog, ///< The same, in a read transaction. Letting go commits it.
+        SpilledWrite, ///< 5,000 calls not yet committed, part of them already in the file. Letting go commits them.
     };
 
     /// Returns once the program holds it.
@@ -22,7 +25,11 @@ public:
     /// Commits, or ends a backup, and returns what the program answered: "committed", or its failure.
     QString letGo();
 
+    /// Rolls back a spilled write, and returns what the program answered: "rolled back", or its failure.
+    QString rollBack();
+
 private:
+    QString tell(const QByteArray& line);
     QString answer();
 
     QProcess m_process;

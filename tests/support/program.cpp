@@ -25,7 +25,10 @@ ui::Message question(const QString& text)
 ProgramTest::ProgramTest()
 {
     os::setClock([this] { return now; });
-    os::setOpener([this](const QUrl& link) { opened << link; });
+    os::setOpener([this](const QUrl& link) {
+        opened << link;
+        return desktopOpens;
+    });
     ui::setMessageAnswerer([this](const ui::Message& message) {
         m_messages << message;
         return answersOk;

@@ -59,6 +59,7 @@ protected:
     QString fileToChoose; ///< Empty cancels the dialog.
     QList<ui::FileRequest> fileRequests;
     QList<QUrl> opened;
+    bool desktopOpens = true; ///< Whether the desktop has a program for what is opened.
     bool hasFinished = false;
 
 private:

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <ranges>
+
 namespace velmora::test {
 
 namespace {
@@ -37,13 +39,65 @@ QList<std::pair<QTabWidget*, int>> pagesAround(const QWidget& control)
     return pages;
 }
 
+const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[]{{Qt::ShiftModifier, Qt::Key_Shift},
+                                                              {Qt::ControlModifier, Qt::Key_Control},
+                                                              {Qt::AltModifier, Qt::Key_Alt},
+                                                              {Qt::MetaModifier, Qt::Key_Meta}};
+
+/// What X sends: the modifiers held before the key went down or up, and for Ctrl with a letter a control character.
+void sendKey(QWidget& control, bool press, Qt::Key key, Qt::KeyboardModifiers held, QString text = {})
+{
+    if (held.testFlag(Qt::ControlModifier) && text.size() == 1 && text.front().toUpper() >= 'A'
+        && text.front().toUpper() <= 'Z')
+        text = QChar(text.front().toUpper().unicode() - 'A' + 1);
+    QTest::simulateEvent(&control, press, key, held, text, false);
+}
+
+/// A key struck as on a real keyboard: each modifier goes down before it and comes up after it, as a key of its own.
+void strike(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    const QPointer<QWidget> receiver(&control);
+    Qt::KeyboardModifiers held;
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (modifiers.testFlag(modifier) && receiver) {
+            sendKey(*receiver, true, modifierKey, held);
+            held |= modifier;
+        }
+    }
+    held |= modifiers & Qt::KeypadModifier;
+    if (receiver)
+        sendKey(*receiver, true, key, held, text);
+    // A modifier struck alone is held when it comes up.
+    for (const auto& [modifier, modifierKey] : modifierKeys) {
+        if (key == modifierKey)
+            held |= modifier;
+    }
+    if (receiver)
+        sendKey(*receiver, false, key, held, text);
+    for (const auto& [modifier, modifierKey] : std::views::reverse(modifierKeys)) {
+        if (modifiers.testFlag(modifier) && receiver) {
+            sendKey(*receiver, false, modifierKey, held);
+            held &= ~modifier;
+        }
+    }
+}
+
+/// A key with a text of its own, as the keyboard has it: "A" and ":" with Shift.
+void strike(QWidget& control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    strike(control, key, modifiers, QTest::keyToAscii(key) ? QString(QTest::keyToAscii(key)) : QString());
+}
+
 void typeKeys(QWidget& control, const QString& text)
 {
+    static const QString shifted = R"(~!@#$%^&*()_+{}|:"<>?)";
     for (const QChar character : text) {
-        const auto key = character == '\n'          ? Qt::Key_Return
-                       : character.unicode() < 0x7f ? Qt::Key(character.toUpper().unicode())
-                                                    : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, &control, key, QString(character), Qt::NoModifier);
+        const bool isAscii = character.unicode() < 0x7f;
+        const auto key = character == '\n' ? Qt::Key_Return
+                       : isAscii           ? Qt::Key(character.toUpper().unicode())
+                                           : Qt::Key_unknown;
+        const bool withShift = isAscii && (character.isUpper() || shifted.contains(character));
+        strike(control, key, withShift ? Qt::ShiftModifier : Qt::NoModifier, QString(character));
     }
 }
 
@@ -202,7 +256,7 @@ void Window::clickMenuItem(QAction& item) const
     if (auto* menu = qobject_cast<QMenu*>(item.associatedObjects().value(0))) {
         menu->popup(m_window->geometry().center());
         menu->setActiveAction(&item);
-        QTest::keyClick(menu, Qt::Key_Return);
+        strike(*menu, Qt::Key_Return, Qt::NoModifier);
     } else {
         auto* bar = qobject_cast<QMenuBar*>(item.associatedObjects().value(0));
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(&item).center());
@@ -220,8 +274,8 @@ void Window::type(const QString& name, const QString& text) const
 {
     QWidget& control = reach(name);
     control.setFocus();
-    QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&control, Qt::Key_Delete);
+    strike(control, Qt::Key_A, Qt::ControlModifier);
+    strike(control, Qt::Key_Delete, Qt::NoModifier);
     typeKeys(control, text);
     settle();
 }
@@ -231,11 +285,8 @@ void Window::paste(const QString& name, const QString& text) const
     QWidget& control = reach(name);
     control.setFocus();
     QApplication::clipboard()->setText(text);
-    if (auto* box = qobject_cast<QAbstractSpinBox*>(&control))
-        box->selectAll();
-    else
-        QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&control, Qt::Key_V, Qt::ControlModifier);
+    strike(control, Qt::Key_A, Qt::ControlModifier);
+    strike(control, Qt::Key_V, Qt::ControlModifier);
     settle();
 }
 
@@ -249,9 +300,9 @@ void Window::choose(const QString& name, const QString& entry) const
     } else {
         auto& list = find<QComboBox>(name);
         requireThat(list.findText(entry) >= 0, name + " does not offer " + entry);
-        QTest::keyClick(&list, Qt::Key_F4);
+        strike(list, Qt::Key_F4, Qt::NoModifier);
         list.view()->setCurrentIndex(list.model()->index(list.findText(entry), 0));
-        QTest::keyClick(list.view(), Qt::Key_Return);
+        strike(*list.view(), Qt::Key_Return, Qt::NoModifier);
     }
     settle();
 }
@@ -271,7 +322,14 @@ void Window::fill(const QList<std::pair<QString, QString>>& inputs) const
 void Window::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
     requireInput();
-    QTest::keyClick(m_window->focusWidget() ? m_window->focusWidget() : m_window.get(), key, modifiers);
+    strike(m_window->focusWidget() ? *m_window->focusWidget() : *m_window, key, modifiers);
+    settle();
+}
+
+void Window::keys(const QString& text) const
+{
+    requireInput();
+    typeKeys(m_window->focusWidget() ? *m_window->focusWidget() : *m_window, text);
     settle();
 }
 
@@ -326,6 +384,18 @@ QStringList Window::entries(const QString& list) const
     for (int entry = 0; entry < box.count(); ++entry)
         entries << box.itemText(entry);
     return entries;
+}
+
+QStringList Window::onScreen() const
+{
+    QStringList shown = paintedTexts(widget());
+    for (const QAbstractItemView* view : widget().findChildren<QAbstractItemView*>()) {
+        if (view->isVisible()) {
+            const QModelIndex current = view->currentIndex();
+            shown << view->objectName() + " at " + QString::number(current.row()) + ' ' + current.data().toString();
+        }
+    }
+    return shown;
 }
 
 bool Window::isShown(const QString& name) const
@@ -407,17 +477,21 @@ QStringList Window::printTo(const QString& pdf) const
     return pages;
 }
 
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* receiver = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    requireThat(receiver, "nothing has the keyboard");
+    strike(*receiver, key, modifiers);
+    settle();
+}
+
 QString readPdf(const QString& tool, const QStringList& arguments)
 {
     QProcess reader;
     reader.start(tool, arguments);
     requireThat(reader.waitForFinished() && reader.exitCode() == 0, tool + " cannot read " + arguments.join(' '));
-    QString text = QString::fromUtf8(reader.readAllStandardOutput());
-    for (QChar& character : text) {
-        if (character >= QChar(0x2f00) && character <= QChar(0x2fdf) && character.decompositionTag() == QChar::Compat)
-            character = character.decomposition().front();
-    }
-    return text;
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 } // namespace velmora::test

@@ -43,8 +43,13 @@ public:
     /// Types, chooses, or ticks ("1") and unticks ("0"), as each control needs.
     void fill(const QList<std::pair<QString, QString>>& inputs) const;
 
-    /// A key for whichever control has the focus.
+    /// A key for whichever control has the focus, struck as on a real keyboard: each modifier is a key of its own,
+    /// down before it and up after it. A modifier may be struck alone.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
+
+    /// Types into whichever control has the focus, key by key, over what is selected. Every test that types goes
+    /// through the keys of this harness.
+    void keys(const QString& text) const;
 
     /// A cell of a grid, by the title of its column; without one, the first that is shown.
     void clickRow(const QString& grid, int row, const QString& column = {},
@@ -58,6 +63,9 @@ public:
     QString text(const QString& name) const;
     QStringList texts(const QStringList& names) const;
     QStringList entries(const QString& list) const;
+
+    /// All that the window shows: the texts that it draws, and the current row of each list and tree.
+    QStringList onScreen() const;
 
     /// Whether the user can get to see it, if need be by turning to its tab.
     bool isShown(const QString& name) const;
@@ -80,9 +88,12 @@ private:
     QPointer<QWidget> m_window;
 };
 
-/// What a tool of poppler (pdftotext, pdftohtml) reads from a PDF file. Noto CJK draws a Kangxi radical and its
-/// ideograph with one glyph, which the PDF then names by the radical: it is read as the ideograph that the page shows.
+/// What a tool of poppler (pdftotext, pdftohtml) reads from a PDF file, as it stands.
 QString readPdf(const QString& tool, const QStringList& arguments);
+
+/// A key for whatever has the keyboard: an open calendar or menu, or else the focused control. Struck as by
+/// Window::press.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 /// Lets the program take the events that are waiting.
 void settle();

@@ -1,11 +1,16 @@
 #include "support/window.h"
 
+#include "ui/guard.h"
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -78,6 +83,31 @@ TEST(MessageBoxes, LeaveTheFrameRoomForTheWholeCaptionAfterAShortText)
     for (const QString& text : {QString("查无此人！"), QString("无")}) {
         const Seen seen = showAndRead({ui::Message::Kind::Error, text});
         EXPECT_GE(seen.width, boldWidth(seen.caption) + 120) << text.toStdString();
+    }
+}
+
+TEST(FileDialog, OpensInTheNearestFolderThatIsThereWithNoFileName)
+{
+    const QTemporaryDir home;
+    QDir(home.path()).mkpath("合同/样本");
+    const std::vector<std::pair<QString, QString>> cases{
+        {"/Documents", ""},
+        {"/合同/样本", "/合同/样本"},
+        {"/合同/旧样本/二〇二三", "/合同"},
+    };
+    for (const auto& [asked, opened] : cases) {
+        QString folder;
+        QString fileName = "(none)";
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                folder = dialog->directory().absolutePath();
+                fileName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                dialog->reject();
+            }
+        });
+        EXPECT_THROW(ui::chooseFile({home.path() + asked}), ui::Abort);
+        EXPECT_EQ(folder, home.path() + opened) << asked.toStdString();
+        EXPECT_EQ(fileName, QString()) << asked.toStdString();
     }
 }
 
