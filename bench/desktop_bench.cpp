@@ -35,23 +35,49 @@ double bareDesktopLists()
     return bare();
 }
 
+/// The program started on a copy of an office, from the splash through the login to the filled desktop.
+Cost startUp(const QString& office)
+{
+    Program program(office);
+    Cost cost;
+    cost.measure(heapInUse, [&] { program.logIn(); });
+    return cost;
+}
+
+/// Each round takes the three parts of the figure in turn, so that whatever else the machine is doing weighs on all
+/// of them alike, and makes a figure of its own. The first round only fills the system's caches.
 void StartUp(benchmark::State& state)
 {
-    Cost empty;
-    Cost large;
+    constexpr int rounds = 9;
+    std::vector<double> empties;
+    std::vector<double> larges;
+    std::vector<double> bares;
+    std::vector<double> figures;
+    qint64 growth = 0;
     for (auto _ : state) {
-        for (const auto& [file, cost] : {std::pair{Offices::empty(), &empty}, std::pair{Offices::large(), &large}}) {
-            Program program(file);
-            cost->measure(heapInUse, [&] { program.logIn(); });
+        for (int round = 0; round <= rounds; ++round) {
+            const Cost empty = startUp(Offices::empty());
+            const Cost large = startUp(Offices::large());
+            const double bare = seconds([] {
+                Fixture::large().bareRead(PropertyListQuery);
+                Fixture::large().bareRead(CustomerMatchQuery);
+            });
+            if (round == 0)
+                continue;
+            empties.push_back(empty.time());
+            larges.push_back(large.time());
+            bares.push_back(bare);
+            figures.push_back((large.time() - empty.time()) / bare);
+            growth = large.growth - empty.growth;
         }
     }
-    const double bare = bareDesktopLists();
-    state.counters["empty_ms"] = empty.time.ms();
-    state.counters["large_ms"] = large.time.ms();
-    state.counters["bare_ms"] = bare * 1000;
-    figure(state, "3  start-up, 100,000 + 100,000 less empty / bare read of both lists",
-           (large.time() - empty.time()) / bare, 1.5);
-    figure(state, "3  start-up, 100,000 + 100,000 less empty, MB", double(large.growth - empty.growth) / 1e6, 100);
+    state.counters["empty_ms"] = median(empties) * 1000;
+    state.counters["large_ms"] = median(larges) * 1000;
+    state.counters["bare_ms"] = median(bares) * 1000;
+    state.counters["least"] = *std::ranges::min_element(figures);
+    state.counters["most"] = *std::ranges::max_element(figures);
+    figure(state, "3  start-up, 100,000 + 100,000 less empty / bare read of both lists", median(figures), 1.5);
+    figure(state, "3  start-up, 100,000 + 100,000 less empty, MB", double(growth) / 1e6, 100);
 }
 
 /// Clicks on rows of a grid in turn, and returns the least time of one click.
@@ -125,7 +151,7 @@ void ManagementWindowOpening(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(StartUp)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DesktopRowClick)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PreviewFirstPage)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FollowUpRowClick)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "bench/support.h"
+#include "support/office.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     velmora::test::useOffscreenDesktop();
     const QApplication qt(argc, argv);
-    velmora::Application::prepareQt();
+    velmora::Application::prepareQt(velmora::test::builtProgram());
     benchmark::RunSpecifiedBenchmarks();
     velmora::bench::Program::release();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 #include <sqlite3.h>
@@ -220,6 +221,13 @@ Program& Program::onLarge()
 void Program::release()
 {
     largeProgram.reset();
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 qint64 heapInUse()

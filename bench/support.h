@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 struct sqlite3;
 
@@ -83,6 +84,9 @@ public:
 private:
     double m_value = std::numeric_limits<double>::infinity();
 };
+
+/// The middle one of several values, or the mean of the middle two: neither a disturbed run nor a lucky one moves it.
+double median(std::vector<double> values);
 
 /// Bytes that the heap hands out now.
 qint64 heapInUse();

@@ -231,7 +231,7 @@ try {
     }();
     if (arguments.value(0) == "--child") {
         const QApplication qt(argc, argv);
-        Application::prepareQt();
+        Application::prepareQt(test::builtProgram());
         return test::child(arguments.value(1), arguments.value(2));
     }
     const QCoreApplication qt(argc, argv);

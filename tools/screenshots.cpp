@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,9 +26,11 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <iostream>
@@ -271,9 +274,33 @@ private:
         }
     }
 
+    /// Says where a window runs off the screen, or a control is narrower than its caption.
+    static void reportWhatDoesNotFit(const QString& name, const QWidget& window)
+    {
+        const QRect screen = window.screen()->availableGeometry();
+        if (window.isWindow() && !screen.contains(window.frameGeometry())) {
+            const QRect frame = window.frameGeometry();
+            std::cerr << "  off screen: " << name.toStdString() << ' ' << frame.width() << 'x' << frame.height()
+                      << " at " << frame.x() << ',' << frame.y() << " on " << screen.width() << 'x' << screen.height()
+                      << '\n';
+        }
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const auto* tool = qobject_cast<const QToolButton*>(control);
+            const bool hasCaption
+                = (qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLabel*>(control))
+               && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly);
+            if (hasCaption && control->isVisible() && control->width() < control->sizeHint().width()) {
+                std::cerr << "  cut: " << name.toStdString() << ' ' << control->objectName().toStdString() << ' '
+                          << control->property("text").toString().toStdString() << ' ' << control->width() << " < "
+                          << control->sizeHint().width() << '\n';
+            }
+        }
+    }
+
     void grab(const QString& name, QWidget& widget)
     {
         settle();
+        reportWhatDoesNotFit(name, widget);
         const QString path = m_folder.filePath(name + ".png");
         if (!widget.grab().save(path))
             throw Error("cannot write " + path);
@@ -465,7 +492,7 @@ int main(int argc, char* argv[])
     test::useOffscreenDesktop();
     test::useScreen(argc > 2 ? argv[2] : "1366x768", argc > 3 ? QString(argv[3]).toDouble() : 1);
     const QApplication qt(argc, argv);
-    Application::prepareQt();
+    Application::prepareQt(test::builtProgram());
     test::Tour tour(QString::fromLocal8Bit(argv[1]));
     return tour.run() == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/windows.h"
+#include "report/report.h"
 #include "shell/banner.h"
 #include "shell/mypreview.h"
 #include "shell/splash.h"
@@ -10,8 +11,9 @@
 
 namespace velmora {
 
-void Application::prepareQt()
+void Application::prepareQt(const os::ProgramFolder& folder)
 {
+    report::addPrintFaces(folder.fontFolder());
     QApplication::setApplicationName(programTitle);
     // Qt would add the display name to every caption.
     QApplication::setApplicationDisplayName("");

@@ -16,8 +16,8 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    /// Once for the process, before any window is made.
-    static void prepareQt();
+    /// Once for the process, before any window is made, with the faces of the program folder.
+    static void prepareQt(const os::ProgramFolder& folder);
 
     explicit Application(os::ProgramFolder folder);
     ~Application() override;

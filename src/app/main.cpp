@@ -7,9 +7,10 @@ int main(int argc, char* argv[])
     using namespace velmora;
 
     const QApplication qt(argc, argv);
-    Application::prepareQt();
+    const os::ProgramFolder folder = os::ProgramFolder::ofRunningProgram();
+    Application::prepareQt(folder);
 
-    Application application(os::ProgramFolder::ofRunningProgram());
+    Application application(folder);
     QObject::connect(&application, &Application::finished, [] { QApplication::exit(0); });
     return application.start() ? QApplication::exec() : 1;
 }

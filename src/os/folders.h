@@ -17,6 +17,7 @@ public:
     QString backupFolder() const { return m_path + "/backup"; }
     QString contractFolder() const { return m_path + "/contract"; }
     QString templateFolder() const { return m_path + "/demo"; }
+    QString fontFolder() const { return m_path + "/fonts"; }
 
 private:
     QString m_path;

@@ -2,6 +2,8 @@
 
 #include "os/error.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 
@@ -20,10 +22,13 @@ QRectF inUnits(const QRectF& box)
 
 QStringList familiesOf(const Font& font)
 {
+    // Noto Serif CJK SC as the program folder has it, which reads back from a PDF as it prints, and as the system has
+    // it. It also has most of what AR PL UMing lacks.
+    const QStringList serif{"Noto Serif CJK SC Print", "Noto Serif CJK SC"};
     if (font.family == Font::Family::Title)
-        return {"华文中宋", "Noto Serif CJK SC"};
+        return QStringList{"华文中宋"} + serif;
     // 宋体 has no bold face, and a bold made up from a regular face prints as that face drawn twice.
-    return font.bold ? QStringList{"Noto Serif CJK SC"} : QStringList{"宋体", "AR PL UMing CN"};
+    return font.bold ? serif : QStringList{"宋体", "AR PL UMing CN"} + serif;
 }
 
 QFont qtFont(const Font& font, double scale)
@@ -170,6 +175,12 @@ void Report::print(QPrinter& printer) const
     }
     if (!painter.end())
         throw Error(failure);
+}
+
+void addPrintFaces(const QString& folder)
+{
+    for (const QFileInfo& face : QDir(folder).entryInfoList({"*.otf"}, QDir::Files))
+        QFontDatabase::addApplicationFont(face.filePath());
 }
 
 } // namespace velmora::report

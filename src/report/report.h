@@ -55,4 +55,8 @@ private:
     double m_scale = 1; ///< Of the layout on the paper.
 };
 
+/// Makes the faces in the folder, which reports print with, known to the program. Without them a report prints with
+/// the faces that they are made from, and its text may not read back from a PDF as it prints.
+void addPrintFaces(const QString& folder);
+
 } // namespace velmora::report

@@ -71,6 +71,7 @@ Desktop::Desktop(TvelmoraDMForm& dm, const Rights& rights, const std::function<v
                });
     setObjectName("Panel1");
     fill(*this, column({m_filterBar, splitter("Splitter2", list, below, 200)}), 6);
+    setFocusProxy(&m_filterBar->searchEdit());
 
     dm.ADODS_mainfyxx.setStatement(PropertyListQuery);
     dm.ADODS_mainfypp.setStatement(CustomerMatchQuery);

@@ -102,6 +102,8 @@ void TmainForm::present()
     guard([this] { showOperator(); });
     setGeometry(screen()->availableGeometry());
     showMaximized();
+    // Typing searches at once; Tab goes on from there to the tool bar and the navigation bar.
+    m_desktop->setFocus();
 }
 
 void TmainForm::showCompany()

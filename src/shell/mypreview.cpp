@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -146,6 +147,14 @@ TZeltoPreview::~TZeltoPreview() = default;
 void TZeltoPreview::forgetPrinters()
 {
     reportPrinters().clear();
+}
+
+void TZeltoPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 Items TZeltoPreview::tools()

@@ -61,6 +61,7 @@ public:
 private:
     explicit TZeltoPreview(report::Report report);
 
+    void keyPressEvent(QKeyEvent* event) override;
     ui::Items tools();
     QPrinter& printer();
     void followPrinter();

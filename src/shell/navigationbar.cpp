@@ -48,10 +48,10 @@ NavigationBar::NavigationBar(const std::function<void(Entry)>& choose)
         QPushButton& header = button(QString("fcOutlookBar1fcShapeBtn%1").arg(number + 1), group.caption,
                                      [this, number] { openGroup(number); });
         header.setIcon({});
+        // Not exclusive of the others by Qt's own means, which would let Tab stop at the open group alone.
         header.setCheckable(true);
-        header.setAutoExclusive(true);
         header.setChecked(number == m_open);
-        header.setFocusPolicy(Qt::NoFocus);
+        m_headers << &header;
         header.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_itemLists << itemList(group, QString("fcOutlookBar1OutlookList%1").arg(number + 1), choose);
         m_layout->addWidget(&header);
@@ -68,6 +68,8 @@ NavigationBar::NavigationBar(const std::function<void(Entry)>& choose)
 
 void NavigationBar::openGroup(int number)
 {
+    for (int header = 0; header < m_headers.size(); ++header)
+        m_headers[header]->setChecked(header == number);
     if (number == m_open)
         return;
     m_closing = std::exchange(m_open, number);

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QPushButton;
 class QVBoxLayout;
 
 namespace velmora {
@@ -21,6 +22,7 @@ private:
     void slide(int percent);
 
     QVBoxLayout* m_layout;
+    QList<QPushButton*> m_headers;
     QList<QWidget*> m_itemLists;
     int m_open = 0;
     int m_closing = 0;

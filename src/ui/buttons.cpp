@@ -2,16 +2,42 @@
 
 #include "ui/icons.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace velmora::ui {
 
 namespace {
 
+/// Enter presses the button that has the focus, as Space does, in whatever window it is.
+class PressedByEnter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool isEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!isEnter || (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+/// A button is reached by Tab in the order of the layout, and a click with the mouse leaves the focus where it was.
 void setUp(QAbstractButton& button, const QString& name, const QString& caption, const Handler& handler)
 {
+    static auto* const enter = new PressedByEnter(qApp);
     button.setObjectName(name);
     button.setText(caption);
     button.setIcon(iconFor(caption));
     button.setIconSize({16, 16});
+    button.setFocusPolicy(Qt::TabFocus);
+    button.installEventFilter(enter);
     on(button, &QAbstractButton::clicked, handler);
 }
 
@@ -30,7 +56,6 @@ QToolButton& flatButton(const QString& name, const QString& caption, const Handl
 {
     auto* button = new QToolButton;
     setUp(*button, name, caption, handler);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return *button;
 }

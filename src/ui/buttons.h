@@ -7,12 +7,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
-/// Every button takes its picture from its caption (icons.h), and runs its handler under the guard.
+/// Every button takes its picture from its caption (icons.h), and runs its handler under the guard. Tab reaches it,
+/// and Space and Enter press it.
 namespace velmora::ui {
 
 QPushButton& button(const QString& name, const QString& caption, const Handler& handler);
 
-/// Flat buttons, which leave the focus where it is: the picture above the caption, beside it, or alone with a hint.
+/// Flat buttons: the picture above the caption, beside it, or alone with a hint.
 QToolButton& toolButton(const QString& name, const QString& caption, const Handler& handler);
 QToolButton& flatButton(const QString& name, const QString& caption, const Handler& handler);
 QToolButton& pictureButton(const QString& name, const QString& hint, const Handler& handler);

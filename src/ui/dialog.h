@@ -12,6 +12,9 @@ namespace velmora::ui {
 ///
 /// Enter presses the button that has the focus, and otherwise does nothing unless the window says so; likewise Escape.
 /// However the window closes, it closes the datasets of its grids and switches their filters off.
+///
+/// A window that is larger than the screen is made to fit: its grids give up what space they can, and the rest of
+/// its body scrolls, to whichever control has the focus. A window that fits keeps its size.
 class Dialog : public QDialog {
     Q_OBJECT
 
@@ -35,7 +38,7 @@ protected:
     /// Call after setBody().
     void allowMaximizing();
 
-    /// Enter moves the focus to the next control.
+    /// Enter moves the focus to the next control, past the tool buttons that Tab stops at.
     void EnterToNextControl();
 
     /// Marks the button that Enter, or Escape, presses.
@@ -58,17 +61,31 @@ protected:
     virtual void place();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    class Scroller;
+
+    void holdBody(const Item& body);
+    void fitScreen();
     void pressEnter();
+    void focusNextInput();
     void focusFirstInput();
+
+    QWidget* m_body = nullptr;
+    Scroller* m_scroller = nullptr;
+    QSize m_size; ///< Unless the body gives the size.
 
     bool m_enterMovesOn = false;
     QPushButton* m_enterButton = nullptr;
     QPushButton* m_escapeButton = nullptr;
 };
 
+/// Centres it on the screen of the window in front, with its title bar on the screen.
 void centreOnScreen(QWidget& window);
+
+/// What the window manager adds around a window, judged by the window in front.
+QMargins frameAround();
 
 /// Shows a window and has it painted, before work that keeps the program from painting. It takes no input meanwhile.
 void showAtOnce(QWidget& window);

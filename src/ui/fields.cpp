@@ -143,6 +143,11 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 {
     if (m_onEnterKey && isEnter(*event))
         return guard(m_onEnterKey);
+    // As a drop-down list opens.
+    const bool opensPicker
+        = event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
+    if (m_openPicker && opensPicker)
+        return guard(m_openPicker);
     const bool isShortcut = event->modifiers().testFlag(Qt::ControlModifier);
     const auto passes = m_content == Content::Whole ? DigitKeyFilter : DecimalKeyFilter;
     if (m_content == Content::Text || isShortcut || std::ranges::all_of(event->text(), passes))

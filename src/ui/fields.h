@@ -36,7 +36,7 @@ public:
     TextBox& onEnterKey(const Handler& handler);
 
     /// Read-only, and filled by a picker that opens from the button beside it, on a double click,
-    /// and on a click while the box is empty.
+    /// on a click while the box is empty, and by F4 or Alt+Down.
     TextBox& pickedBy(const QString& buttonName, const QString& hint, const Handler& openPicker);
 
     QString trimmed() const { return db::trimmed(text()); }

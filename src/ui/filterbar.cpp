@@ -22,14 +22,22 @@ FilterBar::FilterBar(db::Dataset& list, const Terms& terms, const Setup& setup)
     const auto runSearch = [this] { search(); };
     const auto applyBoxes = [this] { ApplyListFilter(); };
 
+    // The search box is the one to give up room where the bar has too little, before any caption is cut short.
+    constexpr int searchWidth = 220;
+    constexpr int narrowestSearch = 100;
+    constexpr int takesFirst = 1000;
     Items searching = setup.before;
-    searching.push_back(searchBox("Edit1", setup.searchCaption, terms.searchColumns, runSearch)
-                            .labelNamed("Label1")
-                            .wide(220)
-                            .hint(terms.searchHint)
-                            .bindTo(m_search));
+    searching.push_back(grow(searchBox("Edit1", setup.searchCaption, terms.searchColumns, runSearch)
+                                 .labelNamed("Label1")
+                                 .hint(terms.searchHint)
+                                 .bindTo(m_search),
+                             takesFirst));
+    m_search->setMinimumWidth(narrowestSearch);
+    m_search->setMaximumWidth(searchWidth);
+    m_search->setSizePolicy(QSizePolicy::Preferred, m_search->sizePolicy().verticalPolicy());
     searching.push_back(searchButton(setup.searchButton, runSearch));
     searching.insert(searching.end(), setup.after.begin(), setup.after.end());
+    searching.push_back(spacer());
 
     Items boxes{m_offer};
     if (setup.hasDealtBox)

@@ -34,6 +34,7 @@ public:
     /// Brings the controls back to their defaults, which leave the list unfiltered.
     void ResetFilterControls();
     void clearSearch() { m_search->reset(); }
+    QWidget& searchEdit() const { return *m_search; }
 
 signals:
     /// The user has narrowed the list anew.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 
 namespace velmora::ui {
@@ -44,6 +45,13 @@ private:
         painter->drawPolygon(QList{centre + QPointF(-3, -5), centre + QPointF(3, 0), centre + QPointF(-3, 4)});
     }
 };
+
+/// Only the left and the right button choose a row. Another moves nothing, so that the highlight, the details and the
+/// menu stay on one row.
+bool choosesRow(const QMouseEvent& event)
+{
+    return event.button() == Qt::LeftButton || event.button() == Qt::RightButton;
+}
 
 } // namespace
 
@@ -204,6 +212,8 @@ QModelIndex Grid::clickedCell(const QMouseEvent& event) const
 /// The menu of the right button opens as the button goes down.
 void Grid::mousePressEvent(QMouseEvent* event)
 {
+    if (!choosesRow(*event))
+        return;
     QTableView::mousePressEvent(event);
     if (event->button() == Qt::RightButton && clickedCell(*event).isValid())
         emit rowClicked();
@@ -211,6 +221,8 @@ void Grid::mousePressEvent(QMouseEvent* event)
 
 void Grid::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!choosesRow(*event))
+        return;
     QTableView::mouseReleaseEvent(event);
     const QModelIndex cell = clickedCell(*event);
     if (event->button() == Qt::LeftButton && cell.isValid()) {
@@ -221,6 +233,8 @@ void Grid::mouseReleaseEvent(QMouseEvent* event)
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (!choosesRow(*event))
+        return;
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit rowDoubleClicked();
@@ -252,10 +266,15 @@ Grid& Grid::onDoubleClick(const Handler& handler)
 
 Grid& Grid::togglesOnClick(const QString& column)
 {
-    on(*this, &Grid::cellClicked, [this, column](int clicked) {
+    const auto toggle = [this, column] { m_list->post({{column, !currentOrStop(*m_list).flag(column)}}); };
+    on(*this, &Grid::cellClicked, [this, column, toggle](int clicked) {
         if (m_list->columns()[clicked].name() == column)
-            m_list->post({{column, !currentOrStop(*m_list).flag(column)}});
+            toggle();
     });
+    // Space turns over the current row, as it does a check box.
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setContext(Qt::WidgetShortcut);
+    on(*space, &QShortcut::activated, toggle);
     return *this;
 }
 

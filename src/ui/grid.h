@@ -36,7 +36,7 @@ public:
     Grid& onClick(const Handler& handler);
     Grid& onDoubleClick(const Handler& handler);
 
-    /// A click in this yes/no column turns it over, and stores that at once.
+    /// A click in this yes/no column turns it over, and stores that at once; so does Space, in the current row.
     Grid& togglesOnClick(const QString& column);
 
     /// The menu of the right button. A double click runs its first item.

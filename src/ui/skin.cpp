@@ -22,6 +22,7 @@ QPushButton:pressed { background: #d3e5f1; }
 QToolButton { padding: 2px 4px; border: 1px solid transparent; border-radius: 3px; }
 QToolButton:hover { border-color: #a9c8dc; background: #dcebf5; }
 QToolButton:pressed { background: #c6deee; }
+QToolButton:focus { border-color: #1d6a96; }
 
 QLineEdit, QPlainTextEdit { border: 1px solid #b9c7d1; border-radius: 2px; background: white; }
 QLineEdit { padding: 1px 2px; min-height: 20px; lineedit-password-character: 42; }
@@ -59,6 +60,7 @@ QStatusBar::item { border: none; border-right: 1px solid #c5d1da; }
     background: #e2edf4; }
 #fcOutlookBar1 QPushButton:hover { background: #d3e5f1; }
 #fcOutlookBar1 QPushButton:checked { background: #1d6a96; color: white; }
+#fcOutlookBar1 QPushButton:focus { text-decoration: underline; }
 
 QScrollArea#QRPreview1 { background: #3f7d57; }
 #ysgcForm > #Panel1 { border: 1px solid green; background: #c0dcc0; color: green; font-size: 22px; font-weight: bold; }

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "support/office.h"
 
 #include <QApplication>
 
@@ -16,6 +17,6 @@ int main(int argc, char* argv[])
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     const QApplication qt(argc, argv);
-    velmora::Application::prepareQt();
+    velmora::Application::prepareQt(velmora::test::builtProgram());
     return RUN_ALL_TESTS();
 }

@@ -116,4 +116,40 @@ TEST_F(Posters, PrintTheOfferInBoldAndTheAgencyInRegularType)
     EXPECT_THAT(texts[false], ElementsAre("安居房产", "86009999"));
 }
 
+TEST_F(Posters, PrintTextThatReadsBackAsPrintedInEveryFace)
+{
+    // The ideographs that Noto Serif CJK SC draws with the glyph of a Kangxi or supplementary radical (U+2E80 to
+    // U+2FDF), and some that AR PL UMing lacks, which print in a face that stands in for it.
+    const QString sharedWithRadicals
+        = "一丨丬丶丿乙乚乛亀亅二亠人亻儿兀入八冂冖冫几凵刀刂力勹匕匚匸十卜卤卩厂厶又口囗土士夂大女子宀寸小尢尣尸屮山巛工己"
+          "巳巾干幺广廴廾弋弓彐彑彡彳心忄戈户手扌支攴攵文斉斗斤方无旡日曰月木欠止歹歺殳毋母比毛氏民气水氵火灬爪父爻爿片"
+          "牙牛犬犭玄玉瓜瓦甘生用田疋疒癶白皮皿目矛矢石示礻禸禾穴立竜竹米糸糹纟缶网罒罓羊羽老耂而耒聿肀肉臣自至臼舌舛舟"
+          "艮色艸艹虍虎虫血行衣衤襾覀見见角言讠谷豆豕豸貝贝赤走足身車车辛辰辵辶邑酉釆里金钅長镸长門门阜阝隶隹雨靑青非面"
+          "革韋韦韭音頁页風风飛飞食飠饣首香馬马骨高髟鬥鬯鬲鬼魚鱼鳥鸟鹵鹿麥麦麻黃黄黍黑黹黽黾鼎鼓鼠鼻齊齐齒齿龍龙龜龟龠";
+    const QString lackingInUMing = "団峠呑囲";
+    QStringList names;
+    for (const QString& text : {sharedWithRadicals, lackingInUMing}) {
+        for (qsizetype start = 0; start < text.size(); start += 7)
+            names << text.mid(start, 7);
+    }
+    for (qsizetype serial = 0; serial < names.size(); ++serial)
+        office.addProperty(QString("FC20240310%1").arg(serial + 1, 4, 10, QChar('0')), {{"物业名称", names[serial]}});
+    office.execute("update [用户信息] set [公司名称]='长风门户方米',[公司电话]='86009999'");
+    logIn();
+    const Window posters = open("N11");
+    const auto wordsPrinted = [&] {
+        printed();
+        QStringList words;
+        for (const auto& [word, box] : wordsOf(office.path("printed.pdf")))
+            words << word;
+        return words;
+    };
+
+    // The offers in bold type, the agency in regular type; the list in its cells.
+    posters.click("SpeedButton3");
+    EXPECT_THAT(wordsPrinted(), testing::IsSupersetOf(names + QStringList{"长风门户方米", "(元/月)", "平米"}));
+    posters.click("SpeedButton2");
+    EXPECT_THAT(wordsPrinted(), testing::IsSupersetOf(names + QStringList{"房源信息表"}));
+}
+
 } // namespace velmora::test

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace velmora::test {
 
@@ -172,6 +173,22 @@ TEST_F(Desktop, ARightClickShowsTheRowThatItsMenuActsOn)
     EXPECT_THAT(main.column("DBGrid2", "客户编号"), ElementsAre("KH202403150001"));
     main.click("N36");
     EXPECT_EQ(front().text("Edit1"), "FC202403150001");
+}
+
+TEST_F(Desktop, AClickWithAnotherButtonLeavesTheHighlightTheDetailsAndTheMenuOnTheirRow)
+{
+    const Window main = logIn();
+    const auto& grid = main.find<QTableView>("DBGrid1");
+    main.clickRow("DBGrid1", 1);
+    for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+        SCOPED_TRACE(button);
+        main.clickRow("DBGrid1", 2, {}, button);
+        EXPECT_EQ(grid.currentIndex().row(), 1);
+        EXPECT_THAT(grid.selectionModel()->selectedRows(), ElementsAre(testing::Property(&QModelIndex::row, 1)));
+        EXPECT_THAT(main.text("Memo1"), Holds("此房出售：出售价格：120万元"));
+    }
+    main.click("N36");
+    EXPECT_EQ(front().text("Edit1"), "FC202403100001");
 }
 
 TEST_F(Desktop, OpensTheRecordOfADoubleClickedRowForViewingAlone)

@@ -10,6 +10,6 @@ int main(int argc, char* argv[])
     testing::InitGoogleMock(&argc, argv);
     velmora::test::useOffscreenDesktop();
     const QApplication qt(argc, argv);
-    velmora::Application::prepareQt();
+    velmora::Application::prepareQt(velmora::test::builtProgram());
     return RUN_ALL_TESTS();
 }

@@ -36,6 +36,11 @@ void useOffscreenDesktop()
           });
 }
 
+os::ProgramFolder builtProgram()
+{
+    return os::ProgramFolder(VELMORA_BUILD);
+}
+
 Office::Office()
 {
     for (const char* name : {"data", "backup", "contract", "demo"})

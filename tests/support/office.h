@@ -7,8 +7,12 @@
 
 namespace velmora::test {
 
-/// Call before Qt starts: a screen of 1366 by 768 that needs no display, and no input method.
+/// Call before Qt starts: a screen of 1366 by 768 that needs no display, with a laptop of 1366 by 768 at 150 % to its
+/// right, and no input method.
 void useOffscreenDesktop();
+
+/// The program folder that the build lays out, for what the program takes from it as it starts, such as its faces.
+os::ProgramFolder builtProgram();
 
 /// A fresh program folder with the data file as it ships, and a connection of its own to that file.
 /// While it lives, the user's home folder is its folder "home", and the automatic backups go into that too.

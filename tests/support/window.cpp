@@ -524,12 +524,7 @@ QString readPdf(const QString& tool, const QStringList& arguments)
     QProcess reader;
     reader.start(tool, arguments);
     requireThat(reader.waitForFinished() && reader.exitCode() == 0, tool + " cannot read " + arguments.join(' '));
-    QString text = QString::fromUtf8(reader.readAllStandardOutput());
-    for (QChar& character : text) {
-        if (character >= QChar(0x2f00) && character <= QChar(0x2fdf) && character.decompositionTag() == QChar::Compat)
-            character = character.decomposition().front();
-    }
-    return text;
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 } // namespace velmora::test

@@ -89,8 +89,7 @@ private:
     QPointer<QWidget> m_window;
 };
 
-/// What a tool of poppler (pdftotext, pdftohtml) reads from a PDF file. Noto CJK draws a Kangxi radical and its
-/// ideograph with one glyph, which the PDF then names by the radical: it is read as the ideograph that the page shows.
+/// What a tool of poppler (pdftotext, pdftohtml) reads from a PDF file, as it stands.
 QString readPdf(const QString& tool, const QStringList& arguments);
 
 /// A key for whatever has the keyboard: an open calendar or menu, or else the focused control. Struck as by

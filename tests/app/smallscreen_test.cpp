@@ -1,0 +1,102 @@
+#include "support/program.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace velmora::test {
+
+namespace {
+
+/// The office's screen, and beside it a laptop of 1366 by 768 pixels at 150 %, on which the main window is moved.
+class SmallScreen : public ProgramTest {
+protected:
+    SmallScreen()
+    {
+        office.addProperty("FC202403150001");
+        logIn();
+    }
+
+    static QScreen& screen(const QString& name)
+    {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->name() == name)
+                return *screen;
+        }
+        throw Error("no screen " + name);
+    }
+
+    static void moveTheMainWindowTo(QScreen& screen)
+    {
+        QWidget& main = mainForm().widget();
+        main.windowHandle()->setScreen(&screen);
+        main.setGeometry(screen.availableGeometry());
+        settle();
+    }
+
+    /// The first step is taken in the main window, the others in the window in front.
+    Window openBy(const QStringList& steps)
+    {
+        open(steps.first());
+        for (const QString& step : steps.mid(1))
+            front().click(step);
+        return front();
+    }
+
+    static void closeAll()
+    {
+        while (QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+        settle();
+    }
+
+    /// Whether the user sees the whole control, on the screen and not scrolled away.
+    static bool isWhollyShown(const QWidget& control, const QScreen& screen)
+    {
+        const QRect onScreen(control.mapToGlobal(QPoint()), control.size());
+        return screen.availableGeometry().contains(onScreen) && control.visibleRegion() == QRegion(control.rect());
+    }
+};
+
+} // namespace
+
+TEST_F(SmallScreen, FitsAWindowThatIsLargerAndShowsEachButtonThatTabReaches)
+{
+    const struct {
+        QStringList steps;
+        QString window, button;
+    } cases[] = {
+        {{"ToolButton1"}, "fyxxForm", "BitBtn1"},
+        {{"ToolButton2"}, "khxxForm", "BitBtn1"},
+        {{"N9", "SpeedButton1"}, "qyxxForm", "BitBtn4"},
+        {{"N12"}, "khglForm", "SpeedButton6"},
+    };
+    std::map<QString, QSize> sizes;
+    for (const auto& shown : cases) {
+        sizes[shown.window] = openBy(shown.steps).widget().size();
+        closeAll();
+    }
+
+    QScreen& laptop = screen("laptop");
+    moveTheMainWindowTo(laptop);
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.window.toStdString());
+        const Window window = openBy(shown.steps);
+        ASSERT_EQ(window.name(), shown.window);
+        EXPECT_EQ(window.widget().screen(), &laptop);
+        EXPECT_TRUE(laptop.availableGeometry().contains(window.widget().frameGeometry()));
+        for (int step = 0; step < 80 && window.focused() != shown.button; ++step)
+            window.press(Qt::Key_Tab);
+        EXPECT_TRUE(isWhollyShown(window.find(shown.button), laptop));
+        closeAll();
+    }
+
+    // Back on the large screen, each window has the size that it had there.
+    moveTheMainWindowTo(screen("office"));
+    for (const auto& shown : cases) {
+        EXPECT_EQ(openBy(shown.steps).widget().size(), sizes[shown.window]) << shown.window.toStdString();
+        closeAll();
+    }
+}
+
+} // namespace velmora::test
