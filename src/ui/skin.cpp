@@ -40,6 +40,7 @@ QTabWidget::pane { top: -1px; border: 1px solid #d0dae1; background: #f3f6f9; }
 QTabBar::tab { padding: 4px 16px; border: 1px solid transparent; border-top: 2px solid transparent; color: #56646e; }
 QTabBar::tab:hover { color: #1d6a96; }
 QTabBar::tab:selected { border-color: #1d6a96 #d0dae1 #f3f6f9 #d0dae1; background: #f3f6f9; color: #1d6a96; }
+QTabBar::tab:selected:focus { text-decoration: underline; }
 
 QTableView, QTreeView { border: 1px solid #c5d1da; background: white; }
 QTreeView::item { height: 20px; }

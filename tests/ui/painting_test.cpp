@@ -68,4 +68,22 @@ TEST_F(Painting, ShowsTheFocusedBoxOfASmallDialogInCyanWithBlueText)
     EXPECT_EQ(background("Edit2"), QColor(0, 255, 255));
 }
 
+TEST_F(Painting, ShowsWhenTheTabsOfAnEditorHaveTheFocus)
+{
+    logIn();
+    const Window editor = open("ToolButton1");
+    QWidget& tabs = editor.find("qt_tabwidget_tabbar");
+    const QImage unfocused = grabbed(tabs);
+    // Enter walks from the consultant on to the tabs, as Tab does.
+    for (int step = 0; editor.focused() != "qt_tabwidget_tabbar"; ++step) {
+        ASSERT_LT(step, 10) << "Enter does not reach the tabs";
+        editor.press(Qt::Key_Return);
+    }
+    EXPECT_NE(grabbed(tabs), unfocused);
+
+    editor.press(Qt::Key_Tab);
+    EXPECT_EQ(editor.focused(), "Edit3");
+    EXPECT_EQ(grabbed(tabs), unfocused);
+}
+
 } // namespace velmora::test
