@@ -247,4 +247,23 @@ EngineLock::EngineLock(const QString& file, const QString& password, Kind kind, 
         failWithEngineError(engine);
 }
 
+void EngineLock::copyInto(const QString& target) const
+{
+    sqlite3* engine = m_holder.m_engine;
+    sqlite3_file* handle = nullptr;
+    sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
+    sqlite3_int64 size = 0;
+    const bool readable = handle && handle->pMethods && handle->pMethods->xFileSize(handle, &size) == SQLITE_OK;
+    sqlite3_int64 offset = 0;
+    os::copyInto(
+        [&](QByteArray& block) -> qint64 {
+            const int length = int(std::min<sqlite3_int64>(block.size(), size - offset));
+            if (!readable || (length > 0 && handle->pMethods->xRead(handle, block.data(), length, offset) != SQLITE_OK))
+                return -1;
+            offset += length;
+            return length;
+        },
+        QString::fromUtf8(sqlite3_db_filename(engine, "main")), target);
+}
+
 } // namespace velmora::db

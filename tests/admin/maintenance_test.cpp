@@ -366,6 +366,25 @@ TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrRep
     EXPECT_THAT(listed(), ElementsAre(first));
 }
 
+TEST_F(Maintenance, ARefusalBesideAProgramInWriteAheadModeLeavesTheProgramItsHoldOnTheFile)
+{
+    const Window desktop = logIn();
+    OtherProgram other(data, OtherProgram::Holds::WriteAheadLog);
+    // Reading the file, the program's connection follows it into write-ahead mode.
+    desktop.clickRow("DBGrid1", 1);
+    startIn("N29").close();
+    EXPECT_THAT(messages(), ElementsAre(compactionFailed));
+
+    // Had the program let go of the file, the other program could take it back to the rollback journal, and what the
+    // program stores next would go into a -wal that is no longer the file's.
+    EXPECT_EQ(other.leaveWriteAheadLog(), "wal");
+    const Window company = open("N23");
+    company.type("Edit2", "86007777");
+    company.click("BitBtn1");
+    EXPECT_THAT(office.rows("select [公司电话] from [用户信息]"), ElementsAre("86007777"));
+    EXPECT_TRUE(office.connection().isIntact());
+}
+
 TEST_F(Maintenance, ARefusalBesideAWriteThatSpillsIntoTheFileLeavesTheProgramConnectedAndAtWork)
 {
     const Window desktop = logIn();
