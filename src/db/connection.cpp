@@ -151,9 +151,17 @@ void Connection::leaveWriteAheadLog()
         throw Error(os::openElsewhere);
 }
 
+/// Read as the engine gives it: the pragma's column has no declared type, and a dataset would take it for a number.
 QString Connection::journalMode()
 {
-    return query("pragma journal_mode").texts("journal_mode").value(0);
+    QString mode;
+    const auto readMode = [](void* result, int, char** cells, char**) {
+        *static_cast<QString*>(result) = QString::fromUtf8(*cells);
+        return 0;
+    };
+    if (sqlite3_exec(engine(), "pragma journal_mode", readMode, &mode, nullptr) != SQLITE_OK)
+        failWithEngineError(m_engine);
+    return mode;
 }
 
 void Connection::transaction(const std::function<void()>& work)

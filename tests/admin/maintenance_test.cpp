@@ -355,7 +355,8 @@ TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrRep
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
     EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
     EXPECT_TRUE(office.connection().isIntact());
-    EXPECT_EQ(office.count("来电信息"), calls + 300 + 1 + 300);
+    // Those of both programs that let go, and those of the one that was killed.
+    EXPECT_EQ(office.count("来电信息"), calls + 300 + 1 + 300 + 300);
 
     startIn("N28", backup);
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
@@ -369,6 +370,7 @@ TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrRep
 TEST_F(Maintenance, ARefusalBesideAProgramInWriteAheadModeLeavesTheProgramItsHoldOnTheFile)
 {
     const Window desktop = logIn();
+    const int calls = office.count("来电信息");
     OtherProgram other(data, OtherProgram::Holds::WriteAheadLog);
     // Reading the file, the program's connection follows it into write-ahead mode.
     desktop.clickRow("DBGrid1", 1);
@@ -381,8 +383,14 @@ TEST_F(Maintenance, ARefusalBesideAProgramInWriteAheadModeLeavesTheProgramItsHol
     const Window company = open("N23");
     company.type("Edit2", "86007777");
     company.click("BitBtn1");
-    EXPECT_THAT(office.rows("select [公司电话] from [用户信息]"), ElementsAre("86007777"));
+
+    // The other program has ended, and the program's own connection takes the file out of write-ahead mode.
+    startIn("N29");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
     EXPECT_TRUE(office.connection().isIntact());
+    EXPECT_EQ(office.count("来电信息"), calls + 300);
+    EXPECT_THAT(office.rows("select [公司电话] from [用户信息]"), ElementsAre("86007777"));
 }
 
 TEST_F(Maintenance, ARefusalBesideAWriteThatSpillsIntoTheFileLeavesTheProgramConnectedAndAtWork)
