@@ -151,9 +151,17 @@ void Connection::leaveWriteAheadLog()
         throw Error(os::openElsewhere);
 }
 
+/// Read as the engine gives it: the pragma's column has no declared type, and a dataset would take it for a number.
 QString Connection::journalMode()
 {
-    return query("pragma journal_mode").texts("journal_mode").value(0);
+    QString mode;
+    const auto readMode = [](void* result, int, char** cells, char**) {
+        *static_cast<QString*>(result) = QString::fromUtf8(*cells);
+        return 0;
+    };
+    if (sqlite3_exec(engine(), "pragma journal_mode", readMode, &mode, nullptr) != SQLITE_OK)
+        failWithEngineError(m_engine);
+    return mode;
 }
 
 void Connection::transaction(const std::function<void()>& work)
@@ -245,6 +253,25 @@ EngineLock::EngineLock(const QString& file, const QString& password, Kind kind, 
         throw Error(os::openElsewhere);
     if (result != SQLITE_OK)
         failWithEngineError(engine);
+}
+
+void EngineLock::copyInto(const QString& target) const
+{
+    sqlite3* engine = m_holder.m_engine;
+    sqlite3_file* handle = nullptr;
+    sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
+    sqlite3_int64 size = 0;
+    const bool readable = handle && handle->pMethods && handle->pMethods->xFileSize(handle, &size) == SQLITE_OK;
+    sqlite3_int64 offset = 0;
+    os::copyInto(
+        [&](QByteArray& block) -> qint64 {
+            const int length = int(std::min<sqlite3_int64>(block.size(), size - offset));
+            if (!readable || (length > 0 && handle->pMethods->xRead(handle, block.data(), length, offset) != SQLITE_OK))
+                return -1;
+            offset += length;
+            return length;
+        },
+        QString::fromUtf8(sqlite3_db_filename(engine, "main")), target);
 }
 
 } // namespace velmora::db

@@ -72,7 +72,9 @@ private:
 /// as the object lives.
 ///
 /// The engine's locks belong to the process, and closing any handle on the file drops them all. So whatever else reads
-/// the file meanwhile must have opened it before the lock was taken, and close it only after the lock has ended.
+/// the file meanwhile must have opened it before the lock was taken, and close it only after the lock has ended; and a
+/// file that a connection of this program keeps locked all along, as one in write-ahead mode does, is read only
+/// through the engine's own handle, by `copyInto`.
 class EngineLock {
 public:
     enum class Kind {
@@ -88,6 +90,9 @@ public:
     /// the rollback journal's mode, and the file alone is the whole database, for as long as the lock lasts; a file
     /// that another program has open in write-ahead mode cannot be locked.
     EngineLock(const QString& file, const QString& password, Kind kind, Patience patience = Patience::Moment);
+
+    /// Writes the locked file as it lies on the disk into the new file `target`.
+    void copyInto(const QString& target) const;
 
 private:
     Connection m_holder;

@@ -152,8 +152,10 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     discardDraft();
     const auto cleanUp = qScopeGuard(discardDraft);
 
-    // Closing a file drops the engine's locks on it, so `bytes` is opened before them and closed after them.
-    const auto bytes = os::openForReading(source);
+    // Closing a file drops the engine's locks on it, so `bytes` is opened before them and closed after them. The data
+    // file is read through the engine's handle: the program's connection keeps a lock on it all along once another
+    // program has put it into write-ahead mode, and a handle of the program's own would drop that lock as it closes.
+    const auto bytes = source == m_path ? nullptr : os::openForReading(source);
     const bool replacesDataFile = target == m_path;
     std::optional<EngineLock> lock;
     std::optional<EngineLock> sourceLock;
@@ -162,7 +164,10 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
         sourceLock.emplace(source, m_password, EngineLock::Kind::Shared, EngineLock::Patience::None);
     if (alone)
         alone();
-    os::copyInto(*bytes, draft);
+    if (bytes)
+        os::copyInto(*bytes, draft);
+    else
+        lock->copyInto(draft);
     sourceLock.reset();
     if (!replacesDataFile)
         lock.reset();

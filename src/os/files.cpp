@@ -74,13 +74,19 @@ std::unique_ptr<QFile> openForReading(const QString& path)
 
 void copyInto(QFile& source, const QString& target)
 {
+    copyInto([&source](QByteArray& block) { return source.read(block.data(), block.size()); }, source.fileName(),
+             target);
+}
+
+void copyInto(const Reader& read, const QString& source, const QString& target)
+{
     QFile copy(target);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         fail("写入", target);
     QByteArray block(1 << 20, Qt::Uninitialized);
-    while (const qint64 size = source.read(block.data(), block.size())) {
+    while (const qint64 size = read(block)) {
         if (size < 0)
-            fail("读取", source.fileName());
+            fail("读取", source);
         if (copy.write(block.constData(), size) != size)
             fail("写入", target);
     }

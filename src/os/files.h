@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 
+#include <functional>
 #include <memory>
 
 namespace velmora::os {
@@ -11,6 +12,12 @@ std::unique_ptr<QFile> openForReading(const QString& path);
 
 /// Writes what is left to read of `source` into the new file `target`.
 void copyInto(QFile& source, const QString& target);
+
+/// Reads into the block at most its size, and returns how much it read: 0 at the end, less than 0 if it failed.
+using Reader = std::function<qint64(QByteArray& block)>;
+
+/// Writes what `read` gives of the file `source` into the new file `target`.
+void copyInto(const Reader& read, const QString& source, const QString& target);
 
 /// Flushes `file` to the disk and gives it the name `target`, whose former file it replaces in one step.
 void renameOver(const QString& file, const QString& target);

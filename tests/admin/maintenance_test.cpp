@@ -355,7 +355,8 @@ TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrRep
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
     EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
     EXPECT_TRUE(office.connection().isIntact());
-    EXPECT_EQ(office.count("来电信息"), calls + 300 + 1 + 300);
+    // Those of both programs that let go, and those of the one that was killed.
+    EXPECT_EQ(office.count("来电信息"), calls + 300 + 1 + 300 + 300);
 
     startIn("N28", backup);
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
@@ -364,6 +365,32 @@ TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrRep
     EXPECT_TRUE(office.connection().isIntact());
     EXPECT_EQ(office.count("来电信息"), 0);
     EXPECT_THAT(listed(), ElementsAre(first));
+}
+
+TEST_F(Maintenance, ARefusalBesideAProgramInWriteAheadModeLeavesTheProgramItsHoldOnTheFile)
+{
+    const Window desktop = logIn();
+    const int calls = office.count("来电信息");
+    OtherProgram other(data, OtherProgram::Holds::WriteAheadLog);
+    // Reading the file, the program's connection follows it into write-ahead mode.
+    desktop.clickRow("DBGrid1", 1);
+    startIn("N29").close();
+    EXPECT_THAT(messages(), ElementsAre(compactionFailed));
+
+    // Had the program let go of the file, the other program could take it back to the rollback journal, and what the
+    // program stores next would go into a -wal that is no longer the file's.
+    EXPECT_EQ(other.leaveWriteAheadLog(), "wal");
+    const Window company = open("N23");
+    company.type("Edit2", "86007777");
+    company.click("BitBtn1");
+
+    // The other program has ended, and the program's own connection takes the file out of write-ahead mode.
+    startIn("N29");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
+    EXPECT_TRUE(office.connection().isIntact());
+    EXPECT_EQ(office.count("来电信息"), calls + 300);
+    EXPECT_THAT(office.rows("select [公司电话] from [用户信息]"), ElementsAre("86007777"));
 }
 
 TEST_F(Maintenance, ARefusalBesideAWriteThatSpillsIntoTheFileLeavesTheProgramConnectedAndAtWork)

@@ -4,7 +4,9 @@
 //   velmora_other_program FILE write     a write transaction that stores the department 99, which it then commits
 //   velmora_other_program FILE idle      no transaction, until it adds the department 98
 //   velmora_other_program FILE wal       the file in write-ahead mode, without checkpoints, with 300 calls added
-//                                        there; no transaction, until it adds one call more
+//                                        there; no transaction, until it adds one call more, or at the line
+//                                        "delete" tries to take the file back to the rollback journal, and answers
+//                                        the journal mode that it has then
 //   velmora_other_program FILE walread   the same, in a read transaction, which it then commits
 //   velmora_other_program FILE spill     a write transaction of 5,000 calls, more than its cache holds, so that
 //                                        they spill into the file; it commits, or rolls back at the line "rollback"
@@ -97,7 +99,15 @@ try {
     const std::string line = waitForALine();
     if (mode == "idle")
         connection.executeScript("insert into [部门信息] values ('98', '外部程序')");
-    else if (mode == "wal")
+    else if (mode == "wal" && line == "delete") {
+        try {
+            connection.executeScript("pragma journal_mode = delete");
+            say("delete");
+        } catch (const std::exception&) {
+            say("wal");
+        }
+        return 0;
+    } else if (mode == "wal")
         addCalls(connection, 1);
     else if (line == "rollback") {
         connection.executeScript("rollback");

@@ -28,6 +28,11 @@ QString OtherProgram::letGo()
     return tell("\n");
 }
 
+QString OtherProgram::leaveWriteAheadLog()
+{
+    return tell("delete\n");
+}
+
 QString OtherProgram::rollBack()
 {
     return tell("rollback\n");

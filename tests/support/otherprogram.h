@@ -25,6 +25,10 @@ public:
     /// Commits, or ends a backup, and returns what the program answered: "committed", or its failure.
     QString letGo();
 
+    /// Tries to take a file in write-ahead mode back to the rollback journal, and returns the journal mode that it has
+    /// then.
+    QString leaveWriteAheadLog();
+
     /// Rolls back a spilled write, and returns what the program answered: "rolled back", or its failure.
     QString rollBack();
 
