@@ -120,10 +120,19 @@ void TZeltoPreview::present(report::Report report)
     preview->showMaximized();
 }
 
+QList<TZeltoPreview*> TZeltoPreview::openPreviews()
+{
+    QList<TZeltoPreview*> previews;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<TZeltoPreview*>(window))
+            previews << preview;
+    }
+    return previews;
+}
+
 void TZeltoPreview::closeAll()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        delete qobject_cast<TZeltoPreview*>(window);
+    qDeleteAll(openPreviews());
 }
 
 TZeltoPreview::TZeltoPreview(report::Report report)
@@ -231,9 +240,8 @@ bool TZeltoPreview::setUpPrinter()
         buttons->button(QDialogButtonBox::Ok)->setText("确定");
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<TZeltoPreview*>(window);
-            preview && preview->m_report.form() == m_report.form())
+    for (TZeltoPreview* preview : openPreviews()) {
+        if (preview->m_report.form() == m_report.form())
             preview->followPrinter();
     }
     return true;

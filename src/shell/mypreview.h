@@ -61,6 +61,8 @@ public:
 private:
     explicit TZeltoPreview(report::Report report);
 
+    static QList<TZeltoPreview*> openPreviews();
+
     void keyPressEvent(QKeyEvent* event) override;
     ui::Items tools();
     QPrinter& printer();
