@@ -155,12 +155,13 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     // Closing a file drops the engine's locks on it, so `bytes` is opened before them and closed after them. The data
     // file is read through the engine's handle: the program's connection keeps a lock on it all along once another
     // program has put it into write-ahead mode, and a handle of the program's own would drop that lock as it closes.
-    const auto bytes = source == m_path ? nullptr : os::openForReading(source);
+    const bool readsDataFile = source == m_path;
+    const auto bytes = readsDataFile ? nullptr : os::openForReading(source);
     const bool replacesDataFile = target == m_path;
     std::optional<EngineLock> lock;
     std::optional<EngineLock> sourceLock;
     lock.emplace(m_path, m_password, replacesDataFile ? EngineLock::Kind::Exclusive : EngineLock::Kind::Shared);
-    if (source != m_path)
+    if (!readsDataFile)
         sourceLock.emplace(source, m_password, EngineLock::Kind::Shared, EngineLock::Patience::None);
     if (alone)
         alone();
@@ -172,7 +173,7 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     if (!replacesDataFile)
         lock.reset();
 
-    check(draft, compaction, source == m_path ? Damaged().message() : "备份文件已损坏。");
+    check(draft, compaction, readsDataFile ? Damaged().message() : "备份文件已损坏。");
     QFile::setPermissions(draft, QFile::permissions(m_path) | QFile::ReadOwner | QFile::WriteOwner);
     if (replacesDataFile)
         discardLeftovers();
