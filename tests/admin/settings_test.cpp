@@ -79,9 +79,13 @@ TEST_F(BasicSettings, TheValuesThatTheProgramWritesOrTestsAreNeitherRenamedNorDe
         {"房源状态", "正常状态"}, {"房源状态", "已经成交"}, {"房源状态", "已经失效"}, {"客户状态", "已签约"},
         {"客户状态", "已失效"},   {"跟进方式", "电话"},     {"分成说明", "开发分成"},
     };
-    QStringList before;
-    for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
-        before << office.rows("select * from [" + table + ']');
+    const auto storedLists = [this] {
+        QStringList rows;
+        for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
+            rows << office.rows("select * from [" + table + ']');
+        return rows;
+    };
+    const QStringList before = storedLists();
     logIn();
     const Window lists = open("N22");
 
@@ -100,10 +104,7 @@ TEST_F(BasicSettings, TheValuesThatTheProgramWritesOrTestsAreNeitherRenamedNorDe
         EXPECT_THAT(messages(), ElementsAre(why("修改"), why("修改"), why("删除")));
         EXPECT_EQ(front().name(), "csszForm");
     }
-    QStringList after;
-    for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
-        after << office.rows("select * from [" + table + ']');
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(storedLists(), before);
 
     // The others of the same lists are as free as ever.
     lists.choose("TreeView1", "客户状态");
