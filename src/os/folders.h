@@ -26,7 +26,7 @@ private:
 /// Where the backup of every orderly exit goes: outside the program folder, so that it outlives it.
 QString autoBackupFolder();
 
-/// The user's "我的文档", if the system names one and it is there; otherwise the home folder.
+/// The user's "我的文档", whether or not it is there: a file dialog opens at the nearest folder that is.
 QString documentsFolder();
 
 /// The folder itself if it is there, otherwise the nearest of the folders above it that is; a file dialog given a
