@@ -248,8 +248,10 @@ try {
     copy.open(draft, m_password);
     requireSchema(copy);
     const auto step = [&](const QString& name) {
-        if (progress)
-            copy.reportTo([progress, name](qint64 done, qint64 whole) { progress(name, done, whole); });
+        if (!progress)
+            return;
+        progress(name, 0, 0);
+        copy.reportTo([progress, name](qint64 done, qint64 whole) { progress(name, done, whole); });
     };
     if (kind == Draft::Compacted) {
         step("正在压缩数据文件……");
