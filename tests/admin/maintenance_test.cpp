@@ -3,6 +3,7 @@
 #include "support/otherprogram.h"
 #include "support/program.h"
 
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace velmora::test {
@@ -579,6 +580,39 @@ TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
         dialog.close();
         desktop.clickRow("DBGrid1", 1);
         EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
+    }
+}
+
+TEST_F(Maintenance, LongWorkNamesEachStepAsItGoes)
+{
+    const QString copying = "正在复制数据文件……";
+    const QString checking = "正在检查数据文件……";
+    const QString opening = "正在打开数据文件……";
+    const std::tuple<QString, QString, QStringList> cases[]{
+        {"N27", "正在备份，请稍候......", {copying, checking}},
+        {"N29", "正在压缩，请稍候......", {copying, "正在压缩数据文件……", checking, opening}},
+        {"N28", "正在恢复，请稍候......", {"正在读取备份文件……", "正在检查备份文件……", opening}},
+    };
+    const Window desktop = logIn();
+    for (const auto& [entry, text, steps] : cases) {
+        SCOPED_TRACE(entry.toStdString());
+        QStringList seen;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            const Window progress = window("ysgcForm");
+            const QString shown = progress.isOpen() ? progress.text("Panel1") + ' ' + progress.text("Label1") : "";
+            if (progress.isOpen() && !progress.text("Label1").isEmpty() && !seen.contains(shown))
+                seen << shown;
+        });
+        watch.start(0);
+        startIn(entry, entry == "N28" ? backup : QString());
+        watch.stop();
+        QStringList expected;
+        for (const QString& step : steps)
+            expected << text + ' ' + step;
+        EXPECT_EQ(seen, expected);
+        EXPECT_FALSE(window("ysgcForm").isOpen());
+        messages();
     }
 }
 
