@@ -4,12 +4,17 @@
 //   killtrial [RUNS [LONGEST_MS]]
 // Each run goes on with the file that the last one left. A run of the program is a child process that says on its
 // standard output what it has saved, after each save has returned.
+//
+// Or kills it while it backs up, compacts and restores a copy of an office's data file, RUNS times each, and checks
+// after each kill that the data file opens, is intact and holds every record that it held:
+//   killtrial --maintenance DATA_FILE [RUNS [LONGEST_MS]]
 
 #include "os/documents.h"
 #include "support/program.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -104,6 +109,101 @@ int child(const QString& folder, const QString& run)
         signContract(name);
         report("C " + name);
     }
+}
+
+/// Backs up, compacts or restores the data file through its window, again and again, until it is killed.
+int maintainingChild(const QString& folder, const QString& entry)
+{
+    ui::setMessageAnswerer([](const ui::Message& message) {
+        if (message.kind == ui::Message::Kind::Error)
+            std::cerr << message.text.toStdString() << '\n';
+        return true;
+    });
+    Application application{os::ProgramFolder(folder)};
+    if (!application.start())
+        return 1;
+    settle();
+    const Window login = Driver::window("LoginForm");
+    login.fill({{"ComboBox1", superUser}, {"Edit1", "8888"}});
+    login.click("BitBtn1");
+    for (int round = 1;; ++round) {
+        Driver::mainForm().click(entry);
+        const Window window = Driver::front();
+        if (entry == "N28")
+            window.paste("Edit1", folder + "/backup/outside.clb");
+        report("started " + QString::number(round));
+        window.click("BitBtn1");
+        if (window.isOpen())
+            throw Error("the window " + entry + " stayed open");
+        report("finished " + QString::number(round));
+    }
+}
+
+/// How many rows each table holds, one table a line, or what keeps the file from being read whole.
+QStringList recordsOf(const QString& file)
+{
+    db::Connection connection;
+    try {
+        connection.open(file, os::Settings::defaultDatabasePassword);
+        if (!connection.isIntact())
+            return {"fails its integrity check"};
+        QStringList counts;
+        for (const QString& table :
+             connection.query("select [name] from sqlite_master where [type]='table' order by 1").texts("name"))
+            counts << table + ' ' + connection.texts("select count(*) as n from [" + table + ']', "n").value(0);
+        return counts;
+    } catch (const std::exception& failure) {
+        return {QString("does not open: ") + failure.what()};
+    }
+}
+
+int maintenanceTrial(const QString& office, int runs, int longestMs)
+{
+    Office folder;
+    const QString data = folder.folder().dataFile();
+    folder.connection().close();
+    QFile::remove(data);
+    if (!QFile::copy(office, data) || !QFile::copy(office, folder.folder().backupFolder() + "/outside.clb"))
+        throw Error("cannot copy " + office);
+    const QStringList records = recordsOf(data);
+    int damaged = 0;
+    for (const QString entry : {"N27", "N29", "N28"}) {
+        int killedDuring = 0;
+        int leftBehind = 0;
+        for (int run = 1; run <= runs; ++run) {
+            QProcess program;
+            program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            program.start(QCoreApplication::applicationFilePath(), {"--maintain", folder.folder().path(), entry});
+            while (program.state() != QProcess::NotRunning && !program.canReadLine())
+                program.waitForReadyRead(60'000);
+            const int ms = QRandomGenerator::global()->bounded(longestMs);
+            QDeadlineTimer deadline(ms);
+            while (!deadline.hasExpired() && program.state() != QProcess::NotRunning)
+                program.waitForReadyRead(int(deadline.remainingTime()));
+            program.kill();
+            program.waitForFinished();
+            const QByteArrayList said = program.readAllStandardOutput().trimmed().split('\n');
+            const bool during = said.last().startsWith("started");
+            killedDuring += during;
+            const QStringList inFolder = QFileInfo(data).dir().entryList(QDir::Files);
+            leftBehind += inFolder.size() > 1;
+
+            const QStringList now = recordsOf(data);
+            if (now != records) {
+                ++damaged;
+                std::cerr << entry.toStdString() << " run " << run << ", killed after " << ms
+                          << " ms: " << now.join("; ").toStdString() << '\n';
+            }
+            std::cout << entry.toStdString() << " run " << run << ": killed after " << ms << " ms, "
+                      << (during ? "during the work" : "between two rounds")
+                      << "; beside the data file: " << inFolder.join(' ').toStdString() << '\n'
+                      << std::flush;
+        }
+        std::cout << entry.toStdString() << ": " << runs << " kills, " << killedDuring << " during the work, "
+                  << leftBehind << " left a draft for the next start to clear\n";
+    }
+    std::cout << damaged << " data files damaged or incomplete\n";
+    return damaged == 0 ? 0 : 1;
 }
 
 struct Ledger {
@@ -229,12 +329,17 @@ try {
             list << QString::fromLocal8Bit(argv[i]);
         return list;
     }();
-    if (arguments.value(0) == "--child") {
+    if (arguments.value(0) == "--child" || arguments.value(0) == "--maintain") {
         const QApplication qt(argc, argv);
         Application::prepareQt(test::builtProgram());
+        if (arguments.value(0) == "--maintain")
+            return test::maintainingChild(arguments.value(1), arguments.value(2));
         return test::child(arguments.value(1), arguments.value(2));
     }
     const QCoreApplication qt(argc, argv);
+    if (arguments.value(0) == "--maintenance")
+        return test::maintenanceTrial(arguments.value(1), arguments.value(2, "10").toInt(),
+                                      arguments.value(3, "5000").toInt());
     return test::trial(arguments.value(0, "200").toInt(), arguments.value(1, "6000").toInt());
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

@@ -32,12 +32,17 @@ ProgressWindow::ProgressWindow(const QString& name)
     m_bar.setTextVisible(false);
     m_step.hide();
     m_bar.hide();
+    setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 8);
+    column->setContentsMargins(1, 1, 1, 1); // inside the border that the skin gives
+    column->setSpacing(0);
     column->addWidget(&m_text);
-    column->addWidget(&m_step);
-    column->addWidget(&m_bar);
-    m_step.setContentsMargins(12, 0, 12, 0);
+    auto* steps = new QVBoxLayout;
+    steps->setContentsMargins(12, 8, 12, 12);
+    steps->setSpacing(6);
+    steps->addWidget(&m_step);
+    steps->addWidget(&m_bar);
+    column->addLayout(steps);
     setFixedWidth(420);
 }
 

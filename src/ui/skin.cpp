@@ -64,7 +64,8 @@ QStatusBar::item { border: none; border-right: 1px solid #c5d1da; }
 #fcOutlookBar1 QPushButton:focus { text-decoration: underline; }
 
 QScrollArea#QRPreview1 { background: #3f7d57; }
-#ysgcForm > #Panel1 { border: 1px solid green; background: #c0dcc0; color: green; font-size: 22px; font-weight: bold; }
+#ysgcForm { background: #f4f8f4; border: 1px solid green; }
+#ysgcForm > #Panel1 { border: none; border-bottom: 1px solid green; background: #c0dcc0; color: green; font-size: 22px; font-weight: bold; }
 
 *[tones~="key"] { color: navy; }
 *[tones~="value"] { color: blue; }
