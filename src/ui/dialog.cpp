@@ -265,6 +265,19 @@ void centreOnScreen(QWidget& window)
     window.setGeometry(place);
 }
 
+void keepOnScreen(QWidget& window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const auto shift = [](int first, int last, int firstRoom, int lastRoom) {
+        const int back = std::min(0, lastRoom - last);
+        return first + back < firstRoom ? firstRoom - first : back;
+    };
+    window.move(window.pos()
+                + QPoint(shift(frame.left(), frame.right(), screen.left(), screen.right()),
+                         shift(frame.top(), frame.bottom(), screen.top(), screen.bottom())));
+}
+
 QMargins frameAround()
 {
     const QWidget* under = frontWindow();
