@@ -44,7 +44,7 @@ public:
 private:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize && m_dialog.isVisible())
             keepOnScreen(m_dialog);
         // The page set-up is made anew for each printer, and is complete when it is first shown.
         const auto* child

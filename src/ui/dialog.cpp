@@ -267,8 +267,10 @@ void centreOnScreen(QWidget& window)
 
 void keepOnScreen(QWidget& window)
 {
-    const QRect screen = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
+    // Its screen is the one under its middle, which the window may not yet know of.
+    const QScreen* under = QGuiApplication::screenAt(frame.center());
+    const QRect screen = (under ? under : window.screen())->availableGeometry();
     const auto shift = [](int first, int last, int firstRoom, int lastRoom) {
         const int back = std::min(0, lastRoom - last);
         return first + back < firstRoom ? firstRoom - first : back;
