@@ -44,8 +44,10 @@ public:
 private:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        // The window manager has the last word on where a window stands once it has grown: it is asked after that.
         if (event->type() == QEvent::Resize && m_dialog.isVisible())
-            keepOnScreen(m_dialog);
+            QMetaObject::invokeMethod(
+                this, [this] { keepOnScreen(m_dialog); }, Qt::QueuedConnection);
         // The page set-up is made anew for each printer, and is complete when it is first shown.
         const auto* child
             = event->type() == QEvent::ChildPolished ? static_cast<QChildEvent*>(event)->child() : nullptr;
