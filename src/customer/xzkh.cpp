@@ -26,7 +26,7 @@ TxzkhForm::TxzkhForm(TvelmoraDMForm& dm, const Rights& rights)
             row({search.wide(240)}),
             group("GroupBox1", "客户信息",
                   grid("DBGrid1", m_list, shownColumns).onDoubleClick(takeCurrent).bindTo(m_grid)),
-            buttonRow({button("BitBtn1", "确定", takeCurrent), closeButton("BitBtn2")}),
+            buttonRow({pressedByEnter(button("BitBtn1", "确定", takeCurrent)), closeButton("BitBtn2")}),
         },
         QSize(500, 460));
 }

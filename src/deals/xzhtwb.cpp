@@ -24,7 +24,7 @@ TxzhtwbForm::TxzhtwbForm(TvelmoraDMForm& dm, const os::ProgramFolder& folder)
                        grid("DBGrid1", m_list, {hidden, 140, 450}).onDoubleClick(openTemplate))),
             where,
             label("才便于在成交记录中打开相应签约记录的合同文件！", "Label2", Tone::Warning),
-            buttonRow({button("BitBtn1", "确定", openTemplate), closeButton("BitBtn2")}),
+            buttonRow({pressedByEnter(button("BitBtn1", "确定", openTemplate)), closeButton("BitBtn2")}),
         },
         QSize(664, 400));
 }

@@ -27,7 +27,7 @@ TxzssForm::TxzssForm(TvelmoraDMForm& dm)
     setBody(
         {
             group("GroupBox1", "设施信息", grid("DBGrid1", dm.ADODS_tmpptss, {60, 140}).togglesOnClick("选中")),
-            buttonRow({button("BitBtn2", "确定", [this] { take(); }), closeButton("BitBtn3")}),
+            buttonRow({pressedByEnter(button("BitBtn2", "确定", [this] { take(); })), closeButton("BitBtn3")}),
         },
         QSize(272, 380));
 }

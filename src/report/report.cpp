@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "os/error.h"
+#include "os/printers.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -158,6 +159,10 @@ void Report::print(QPrinter& printer) const
     }
 
     const QString failure = "无法打印，请检查打印机设置。";
+    // The painter succeeds whatever the print system then does with the job: it is asked before and after.
+    const bool toPrintSystem = printer.outputFormat() == QPrinter::NativeFormat;
+    if (toPrintSystem && !os::takesJobs(printer.printerName()))
+        throw Error(failure);
     printer.setFullPage(true);
     printer.setDocName(name());
     QPainter painter;
@@ -173,7 +178,7 @@ void Report::print(QPrinter& printer) const
             throw Error(failure);
         paint(painter, page, target);
     }
-    if (!painter.end())
+    if (!painter.end() || (toPrintSystem && os::refusedLastJob()))
         throw Error(failure);
 }
 

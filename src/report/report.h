@@ -37,6 +37,8 @@ public:
     void paint(QPainter& painter, int page, const QRectF& target) const;
 
     /// Prints the pages that the printer's set-up asks for, laid out on its paper as setPaper() lays them out.
+    /// Throws if the printer cannot take them, or if the print system lacks the printer, takes no jobs for it, or
+    /// refuses the job.
     void print(QPrinter& printer) const;
 
 private:

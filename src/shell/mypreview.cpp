@@ -1,8 +1,10 @@
 #include "shell/mypreview.h"
 
 #include "ui/buttons.h"
+#include "ui/dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLayout>
@@ -27,6 +29,49 @@ std::map<QString, std::unique_ptr<QPrinter>>& reportPrinters()
     static std::map<QString, std::unique_ptr<QPrinter>> printers;
     return printers;
 }
+
+/// Mends Qt's printer set-up in two ways. Opened out by 选项, it grows downward, off a small screen. Its page set-up
+/// shows the default paper of a printer of the print system rather than the paper in use, and would put that back.
+class SetUpMender : public QObject {
+public:
+    explicit SetUpMender(QPrintDialog& dialog)
+        : QObject(&dialog)
+        , m_dialog(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The window manager has the last word on where a window stands once it has grown: it is asked after that.
+        if (event->type() == QEvent::Resize && m_dialog.isVisible())
+            QMetaObject::invokeMethod(
+                this, [this] { keepOnScreen(m_dialog); }, Qt::QueuedConnection);
+        // The page set-up is made anew for each printer, and is complete when it is first shown.
+        const auto* child
+            = event->type() == QEvent::ChildPolished ? static_cast<QChildEvent*>(event)->child() : nullptr;
+        if (child && child->inherits("QPrintPropertiesDialog"))
+            showPaperInUse(*child->findChild<QComboBox*>("pageSizeCombo"));
+        return false;
+    }
+
+    /// The paper itself, and otherwise one of its size under another name.
+    void showPaperInUse(QComboBox& papers) const
+    {
+        const QPageSize inUse = m_dialog.printer()->pageLayout().pageSize();
+        const auto paper = [&](int index) { return papers.itemData(index).value<QPageSize>(); };
+        if (paper(papers.currentIndex()).isEquivalentTo(inUse))
+            return;
+        int shown = papers.findData(QVariant::fromValue(inUse));
+        for (int index = 0; shown < 0 && index < papers.count(); ++index)
+            shown = paper(index).isEquivalentTo(inUse) ? index : -1;
+        if (shown >= 0)
+            papers.setCurrentIndex(shown);
+    }
+
+    QPrintDialog& m_dialog;
+};
 
 Item divider()
 {
@@ -233,6 +278,7 @@ void TZeltoPreview::followPrinter()
 bool TZeltoPreview::setUpPrinter()
 {
     QPrintDialog dialog(&printer(), this);
+    new SetUpMender(dialog);
     dialog.setWindowTitle("打印机和页面设置");
     dialog.setMinMax(1, m_report.pageCount());
     // The dialog only keeps the set-up, so its button must not promise to print.

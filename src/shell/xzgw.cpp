@@ -15,7 +15,7 @@ TxzgwForm::TxzgwForm(TvelmoraDMForm& dm)
     setBody(
         {
             group("GroupBox1", "员工信息", grid("DBGrid1", dm.ADODS_zygw, {80, 120}).onDoubleClick(takeCurrent)),
-            buttonRow({button("BitBtn2", "确定", takeCurrent), closeButton("BitBtn3")}),
+            buttonRow({pressedByEnter(button("BitBtn2", "确定", takeCurrent)), closeButton("BitBtn3")}),
         },
         QSize(272, 380));
 }

@@ -265,6 +265,21 @@ void centreOnScreen(QWidget& window)
     window.setGeometry(place);
 }
 
+void keepOnScreen(QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    // Its screen is the one under its middle, which the window may not yet know of.
+    const QScreen* under = QGuiApplication::screenAt(frame.center());
+    const QRect screen = (under ? under : window.screen())->availableGeometry();
+    const auto shift = [](int first, int last, int firstRoom, int lastRoom) {
+        const int back = std::min(0, lastRoom - last);
+        return first + back < firstRoom ? firstRoom - first : back;
+    };
+    window.move(window.pos()
+                + QPoint(shift(frame.left(), frame.right(), screen.left(), screen.right()),
+                         shift(frame.top(), frame.bottom(), screen.top(), screen.bottom())));
+}
+
 QMargins frameAround()
 {
     const QWidget* under = frontWindow();

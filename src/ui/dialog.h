@@ -84,6 +84,10 @@ private:
 /// Centres it on the screen of the window in front, with its title bar on the screen.
 void centreOnScreen(QWidget& window);
 
+/// Moves it as little as it takes to bring it, with its title bar, onto its screen: its top left corner first, where
+/// it is larger.
+void keepOnScreen(QWidget& window);
+
 /// What the window manager adds around a window, judged by the window in front.
 QMargins frameAround();
 

@@ -63,7 +63,7 @@ public:
     {
         painter->save();
         if (option.state.testFlag(QStyle::State_Selected))
-            PaintSelectedCell(*painter, option.rect);
+            PaintSelectedCell(*painter, option.rect, option.widget && option.widget->hasFocus());
         else
             PaintCellBorders(*painter, option);
         if (const QVariant tick = index.data(Qt::CheckStateRole); tick.isValid())
@@ -79,9 +79,15 @@ public:
 private:
     // Both leave the pen in the colour of the text.
 
-    static void PaintSelectedCell(QPainter& painter, const QRect& cell)
+    /// The current row of the grid that has the keyboard is framed above and below.
+    static void PaintSelectedCell(QPainter& painter, const QRect& cell, bool hasFocus)
     {
         painter.fillRect(cell, QColor(50, 255, 50));
+        if (hasFocus) {
+            const QColor frame(0x1d, 0x6a, 0x96);
+            painter.fillRect(cell.left(), cell.top(), cell.width(), 2, frame);
+            painter.fillRect(cell.left(), cell.bottom() - 1, cell.width(), 2, frame);
+        }
         painter.setPen(QColor(255, 50, 50));
     }
 
@@ -238,6 +244,19 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit rowDoubleClicked();
+}
+
+/// The current row shows whether the grid has the keyboard.
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void Grid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 Grid& Grid::centred()

@@ -238,9 +238,32 @@ QTabWidget& tabs(const QString& name, const std::vector<Page>& pages)
     return *tabs;
 }
 
+namespace {
+
+/// The lower part keeps its height, but takes no more than half of the height that the two share, at any scale.
+class Splitter : public QSplitter {
+public:
+    Splitter()
+        : QSplitter(Qt::Vertical)
+    {
+    }
+
+private:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QSplitter::resizeEvent(event);
+        if (const QList<int> heights = sizes(); heights.size() == 2 && heights[1] > heights[0]) {
+            const int shared = heights[0] + heights[1];
+            setSizes({shared - shared / 2, shared / 2});
+        }
+    }
+};
+
+} // namespace
+
 QWidget& splitter(const QString& name, const Item& upper, const Item& lower, int lowerHeight)
 {
-    auto* splitter = new QSplitter(Qt::Vertical);
+    auto* splitter = new Splitter;
     splitter->setObjectName(name);
     splitter->setChildrenCollapsible(false);
     splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

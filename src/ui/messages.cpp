@@ -74,7 +74,9 @@ bool showMessage(const Message& message)
         return messageAnswerer(message);
     const auto buttons
         = message.kind == Message::Kind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
-    QMessageBox box(iconOf(message.kind), message.caption, {}, buttons, frontWindow());
+    // Over the window that the user works in, which may stand beside the main window, as a print preview does.
+    QWidget* const active = QApplication::activeModalWidget() ? nullptr : QApplication::activeWindow();
+    QMessageBox box(iconOf(message.kind), message.caption, {}, buttons, active ? active : frontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
     keepCaptionWhole(box);

@@ -83,6 +83,14 @@ void PeriodBar::query(db::Dataset& list)
     list.open(period);
 }
 
+void PeriodBar::reload(db::Dataset& list)
+{
+    const Period shown = applied();
+    m_first->setDay(shown.first);
+    m_last->setDay(shown.last);
+    list.open(parametersOf(shown));
+}
+
 PeriodBar& periodBar(const PeriodBar::Setup& setup, const Items& inputs)
 {
     return *new PeriodBar(setup, inputs);

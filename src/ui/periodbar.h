@@ -55,8 +55,8 @@ public:
     void query(db::Dataset& list);
 
     /// Opens the list again, as it was last asked for: after a save, an edit or a delete the list shows the change,
-    /// whatever has been typed in the boxes since.
-    void reload(db::Dataset& list) const { list.open(appliedParameters()); }
+    /// whatever has been typed in the boxes since. The boxes show that period again.
+    void reload(db::Dataset& list);
 
 private:
     db::Values parametersOf(const Period& period) const;

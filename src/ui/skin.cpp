@@ -43,6 +43,7 @@ QTabBar::tab:selected { border-color: #1d6a96 #d0dae1 #f3f6f9 #d0dae1; backgroun
 QTabBar::tab:selected:focus { text-decoration: underline; }
 
 QTableView, QTreeView { border: 1px solid #c5d1da; background: white; }
+QTableView:focus, QTreeView:focus, QPlainTextEdit[tones~="plain"]:focus { border-color: #1d6a96; }
 QTreeView::item { height: 20px; }
 QHeaderView { background: #e8eff4; }
 QHeaderView::section, QTableCornerButton::section {
@@ -77,7 +78,7 @@ QScrollArea#QRPreview1 { background: #3f7d57; }
 *[tones~="hint"] { color: #6b7983; }
 *[tones~="band"] { border-radius: 3px; background: #e8eff4; }
 QPlainTextEdit[tones~="tip"] { background: #ffffe1; }
-QPlainTextEdit[tones~="plain"] { border: none; background: white; }
+QPlainTextEdit[tones~="plain"] { border-color: transparent; background: white; }
 QLineEdit[tones~="focus"]:focus { background: rgb(0, 255, 255); color: rgb(0, 0, 255); }
 )";
 

@@ -1,5 +1,7 @@
 #include "support/program.h"
 
+#include <QTableView>
+
 namespace velmora::test {
 
 namespace {
@@ -135,6 +137,33 @@ TEST_F(Keyboard, FillsThePickedFieldsFromTheirPickersAndThenSaves)
     EXPECT_THAT(messages(), IsEmpty());
     EXPECT_THAT(office.rows("select [物业名称],[置业顾问],[基础设施],[配套设施] from [房源信息]"),
                 ElementsAre("滨江花园|李强|暖气;|"));
+}
+
+TEST_F(Keyboard, SeesWhichGridHasTheKeysByItsFramedCurrentRow)
+{
+    for (const QString number : {"FC202403150001", "FC202403150002", "FC202403150003"})
+        office.addProperty(number);
+    const Window main = logIn();
+    auto& list = main.find<QTableView>("DBGrid1");
+    // The colours along the top edge of the current row, as the grid paints it.
+    const auto topEdge = [&list] {
+        const QModelIndex current = list.currentIndex();
+        const QRect row = list.visualRect(current).united(list.visualRect(current.siblingAtColumn(3)));
+        const QImage picture = list.viewport()->grab().toImage();
+        QSet<QRgb> colours;
+        for (int x = row.left() + 1; x < row.right(); ++x)
+            colours << picture.pixel(x, row.top());
+        return colours;
+    };
+    const QRgb frame = QColor(0x1d, 0x6a, 0x96).rgb();
+
+    tabTo(main, "DBGrid1");
+    main.press(Qt::Key_Down);
+    EXPECT_EQ(list.currentIndex().row(), 1);
+    EXPECT_EQ(topEdge(), QSet<QRgb>{frame});
+    main.press(Qt::Key_Tab);
+    EXPECT_NE(main.focused(), "DBGrid1");
+    EXPECT_FALSE(topEdge().contains(frame));
 }
 
 } // namespace velmora::test

@@ -1,7 +1,10 @@
 #include "support/program.h"
 
 #include <QApplication>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace velmora::test {
@@ -26,13 +29,14 @@ protected:
         throw Error("no screen " + name);
     }
 
-    static void moveTheMainWindowTo(QScreen& screen)
+    static void moveTo(QScreen& screen, QWidget& window)
     {
-        QWidget& main = mainForm().widget();
-        main.windowHandle()->setScreen(&screen);
-        main.setGeometry(screen.availableGeometry());
+        window.windowHandle()->setScreen(&screen);
+        window.setGeometry(screen.availableGeometry());
         settle();
     }
+
+    static void moveTheMainWindowTo(QScreen& screen) { moveTo(screen, mainForm().widget()); }
 
     /// The first step is taken in the main window, the others in the window in front.
     Window openBy(const QStringList& steps)
@@ -97,6 +101,40 @@ TEST_F(SmallScreen, FitsAWindowThatIsLargerAndShowsEachButtonThatTabReaches)
         EXPECT_EQ(openBy(shown.steps).widget().size(), sizes[shown.window]) << shown.window.toStdString();
         closeAll();
     }
+}
+
+TEST_F(SmallScreen, KeepsThePrinterSetUpOnTheScreenWhenItOpensOut)
+{
+    QScreen& laptop = screen("laptop");
+    moveTheMainWindowTo(laptop);
+    mainForm().click("BitBtn4");
+    const Window preview = previews().first();
+    moveTo(laptop, preview.widget());
+
+    // Where the set-up stands as it opens, as 选项 opens it out, and after.
+    QList<QRect> frames;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* setUp = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!setUp || !setUp->isVisible())
+            return;
+        frames << setUp->frameGeometry();
+        if (frames.size() == 1) {
+            for (QPushButton* button : setUp->findChildren<QPushButton*>()) {
+                if (button->text().startsWith("选项"))
+                    QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+            }
+        } else if (frames.size() == 5) {
+            setUp->reject();
+        }
+    });
+    answer.start(20);
+    preview.click("ToolButton10");
+    ASSERT_THAT(frames, testing::SizeIs(5));
+    EXPECT_GT(frames.last().height(), frames.first().height());
+    for (const QRect& frame : frames)
+        EXPECT_TRUE(laptop.availableGeometry().contains(frame))
+            << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
 }
 
 } // namespace velmora::test

@@ -57,11 +57,13 @@ TEST_F(Calls, AChangeKeepsTheTimeTheOperatorAndAKindThatIsNotOffered)
     EXPECT_THAT(stored(), ElementsAre("1|同行|周经理|86001234|问价|2024-03-01 09:00:00|小李"));
 }
 
-TEST_F(Calls, ASaveShowsTheCallInThePeriodLastAskedForWhateverIsTypedInTheBoxesSince)
+TEST_F(Calls, ASaveShowsTheCallInThePeriodLastAskedForWhateverIsTypedInTheBoxesSinceAndShowsThatPeriodInThem)
 {
     office.addCall("同行", "周先生", "2024-03-01 09:00:00");
     const Window log = openLog();
+    const QStringList asked = log.texts({"DateEdit1", "DateEdit2"});
     log.type("DateEdit1", "2026-02-31");
+    log.type("DateEdit2", "2024-03-02");
     log.click("SpeedButton1");
     const Window editor = front();
     editor.fill({{"Edit1", "吴女士"}, {"Edit2", "86001234"}});
@@ -71,8 +73,10 @@ TEST_F(Calls, ASaveShowsTheCallInThePeriodLastAskedForWhateverIsTypedInTheBoxesS
     EXPECT_FALSE(editor.isOpen());
     EXPECT_THAT(stored(), ElementsAre(Holds("周先生"), Holds("吴女士")));
     EXPECT_THAT(log.column("DBGrid1", "客户姓名"), testing::UnorderedElementsAre("周先生", "吴女士"));
-    EXPECT_EQ(log.text("DateEdit1"), "2026-02-31");
-    // Asked for, the period is refused.
+    // The boxes show the period that the list shows.
+    EXPECT_EQ(log.texts({"DateEdit1", "DateEdit2"}), asked);
+    // Typed again and asked for, the period is refused.
+    log.type("DateEdit1", "2026-02-31");
     log.click("SpeedButton12");
     EXPECT_THAT(messages(), ElementsAre(error("开始日期不是有效的日期！")));
     EXPECT_THAT(log.column("DBGrid1", "客户姓名"), testing::UnorderedElementsAre("周先生", "吴女士"));

@@ -39,6 +39,46 @@ TEST_F(EmployeePicker, WritesTheNameOfThePickedEmployeeAndNothingOnCancel)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+using Pickers = ProgramTest;
+
+TEST_F(Pickers, EnterPicksTheCurrentRowAsADoubleClickDoes)
+{
+    office.addEmployee("001", "李强");
+    office.addEmployee("002", "王芳");
+    office.addProperty("FC202403150001");
+    office.addCustomer("KH202403150001", {{"客户姓名", "刘洋"}});
+    office.addCustomer("KH202403150002", {{"客户姓名", "赵敏"}});
+    logIn();
+    // The editor's way there from the main window, its button for the picker, and the keys struck in the picker.
+    const struct {
+        QStringList toEditor;
+        QString button;
+        QList<Qt::Key> keys;
+        QString box, picked;
+    } cases[] = {
+        {{"ToolButton1"}, "SpeedButton1", {Qt::Key_Down}, "Edit2", "王芳"},
+        {{"ToolButton1"}, "SpeedButton2", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Space}, "Edit13", "燃气;暖气;"},
+        {{"N9", "SpeedButton1"}, "SpeedButton1", {Qt::Key_Tab, Qt::Key_Down}, "Edit2", "刘洋"},
+    };
+    for (const auto& [toEditor, button, keys, box, picked] : cases) {
+        SCOPED_TRACE(box.toStdString() + " " + picked.toStdString());
+        open(toEditor.first());
+        for (const QString& step : toEditor.mid(1))
+            front().click(step);
+        const Window editor = front();
+        editor.click(button);
+        const Window picker = front();
+        for (const Qt::Key key : keys)
+            picker.press(key);
+        picker.press(Qt::Key_Return);
+        EXPECT_FALSE(picker.isOpen());
+        EXPECT_EQ(editor.text(box), picked);
+        while (front().name() != "mainForm")
+            front().close();
+    }
+    EXPECT_THAT(messages(), IsEmpty());
+}
+
 namespace {
 
 /// A property and a customer that match each other, with all of their contact data.
