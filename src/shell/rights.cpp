@@ -12,11 +12,14 @@ Rights::Rights(TvelmoraDMForm& dm)
 
 std::optional<bool> Rights::right(const QString& function) const
 {
+    // The super user reads nothing: he must reach 数据恢复 even where the data file can no longer be read.
+    if (OperatorName == superUser)
+        return true;
     m_dm.ADOQ_findgzqx.open({{"czry", OperatorName}, {"gnmc", function}});
     const auto right = m_dm.ADOQ_findgzqx.current();
     if (!right)
         return std::nullopt;
-    return OperatorName == superUser || right->isNull("操作权限") || right->flag("操作权限");
+    return right->isNull("操作权限") || right->flag("操作权限");
 }
 
 bool Rights::holds(const QString& function) const

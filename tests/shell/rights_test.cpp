@@ -156,13 +156,12 @@ TEST_F(Rights, AnOperatorDeletedWhileHeWorksHoldsNoneAndIsToldToLogInAgain)
     // Another copy of the program deletes him, as its rights editor does.
     office.execute("delete from [工作人员操作权限] where [操作人员]='小张'");
     office.execute("delete from [操作人员] where [操作人员]='小张'");
-    const auto gone
-        = [](const QString& name) { return error("对不起，“" + name + "”已不再是本系统的操作人员，请重新登陆！"); };
+    const ui::Message gone = error("对不起，“小张”已不再是本系统的操作人员，请重新登陆！");
     for (const char* entry : {"ToolButton7", "N23", "N8", "fcOutlookBar1OutlookList1Items1", "N26", "N27", "N35",
                               "ToolButton1", "BitBtn4"}) {
         EXPECT_EQ(reach(entry).name(), "mainForm") << entry;
         EXPECT_THAT(previews(), IsEmpty());
-        EXPECT_THAT(messages(), ElementsAre(gone("小张"))) << entry;
+        EXPECT_THAT(messages(), ElementsAre(gone)) << entry;
         closeAllBut(main);
     }
     main.clickRow("DBGrid1", 1);
@@ -172,7 +171,7 @@ TEST_F(Rights, AnOperatorDeletedWhileHeWorksHoldsNoneAndIsToldToLogInAgain)
     const Window password = open("ToolButton6");
     password.fill({{"Edit1", "1"}, {"Edit2", "2"}});
     password.click("BitBtn1");
-    EXPECT_THAT(messages(), ElementsAre(gone("小张")));
+    EXPECT_THAT(messages(), ElementsAre(gone));
     password.close();
 
     // The re-login stays open to him, and gives the program to an operator who is there.
@@ -182,11 +181,6 @@ TEST_F(Rights, AnOperatorDeletedWhileHeWorksHoldsNoneAndIsToldToLogInAgain)
     EXPECT_EQ(reach("ToolButton7").name(), "gsxxForm");
     closeAllBut(main);
     EXPECT_THAT(main.text("Memo2"), Holds("业主姓名"));
-
-    // The super user holds every right only while he is there himself.
-    office.execute("delete from [操作人员] where [操作人员]='超级用户'");
-    EXPECT_EQ(reach("N8").name(), "mainForm");
-    EXPECT_THAT(messages(), ElementsAre(gone("超级用户")));
 }
 
 TEST_F(Rights, LeaveTheEntriesThatNeedNoneOpenToAnOperatorWithoutAny)
