@@ -174,7 +174,7 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
         lock.reset();
 
     check(draft, compaction, readsDataFile ? Damaged().message() : "备份文件已损坏。");
-    QFile::setPermissions(draft, QFile::permissions(m_path) | QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(draft, QFile::ReadOwner | QFile::WriteOwner);
     if (replacesDataFile)
         discardLeftovers();
     os::renameOver(draft, target);

@@ -10,13 +10,17 @@ namespace velmora::os {
 
 std::unique_ptr<QFile> openForReading(const QString& path);
 
-/// Writes what is left to read of `source` into the new file `target`.
+/// Makes the folder, and those above it that are missing, readable by the user alone, whatever the umask. A folder that
+/// is there keeps its mode. False if the folder is not there afterwards.
+bool makePrivateFolder(const QString& path);
+
+/// Writes what is left to read of `source` into the new file `target`, which only the user can read.
 void copyInto(QFile& source, const QString& target);
 
 /// Reads into the block at most its size, and returns how much it read: 0 at the end, less than 0 if it failed.
 using Reader = std::function<qint64(QByteArray& block)>;
 
-/// Writes what `read` gives of the file `source` into the new file `target`.
+/// Writes what `read` gives of the file `source` into the new file `target`, which only the user can read.
 void copyInto(const Reader& read, const QString& source, const QString& target);
 
 /// Flushes `file` to the disk and gives it the name `target`, whose former file it replaces in one step.
