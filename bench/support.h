@@ -56,8 +56,12 @@ public:
     using ProgramTest::front;
     using ProgramTest::logIn;
     using ProgramTest::mainForm;
+    using ProgramTest::messages;
     using ProgramTest::open;
     using ProgramTest::previews;
+
+    /// The folder of the copy that it runs on.
+    os::ProgramFolder folder() const { return office.folder(); }
 };
 
 /// The seconds that one run of `work` takes.

@@ -9,10 +9,11 @@ namespace velmora {
 
 using namespace ui;
 
-CopyWindow::CopyWindow(const QString& name, Texts texts, const os::ProgramFolder& folder)
+CopyWindow::CopyWindow(const QString& name, Texts texts, const os::ProgramFolder& folder, TysgcForm& progress)
     : Dialog(name, texts.caption)
     , m_folder(folder)
     , m_texts(std::move(texts))
+    , m_progress(progress)
 {
     setBody(
         {
@@ -37,7 +38,8 @@ void CopyWindow::run()
     fields().requireInput();
     const QString path = QDir::cleanPath(QDir(m_folder.path()).absoluteFilePath(m_path->trimmed()));
     try {
-        copy(path);
+        m_progress.showDuring(m_texts.caption, m_texts.working,
+                              [&](const db::DataFile::Progress& progress) { copy(path, progress); });
     } catch (const Error& failure) {
         refuse(*m_path, m_texts.whenFailed.arg(path) + '\n' + failure.message());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/ysgc.h"
 #include "db/datafile.h"
 #include "os/folders.h"
 #include "ui/dialog.h"
@@ -19,14 +20,15 @@ protected:
         QString browseButton;
         QString copyButton;
         QString whenEmpty;
+        QString working;    ///< While the copy is made.
         QString whenFailed; ///< %1 is the path. The reason follows.
         QString whenDone;
     };
 
-    CopyWindow(const QString& name, Texts texts, const os::ProgramFolder& folder);
+    CopyWindow(const QString& name, Texts texts, const os::ProgramFolder& folder, TysgcForm& progress);
 
     virtual void browse() = 0;
-    virtual void copy(const QString& path) = 0;
+    virtual void copy(const QString& path, const db::DataFile::Progress& progress) = 0;
 
     const os::ProgramFolder& m_folder;
     ui::TextBox* m_path = nullptr;
@@ -35,6 +37,7 @@ private:
     void run();
 
     Texts m_texts;
+    TysgcForm& m_progress;
 };
 
 } // namespace velmora

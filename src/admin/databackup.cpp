@@ -4,7 +4,8 @@ namespace velmora {
 
 using namespace ui;
 
-TbackupForm::TbackupForm(db::DataFile& dataFile, const os::ProgramFolder& folder, TselctdirectoryForm& picker)
+TbackupForm::TbackupForm(db::DataFile& dataFile, const os::ProgramFolder& folder, TselctdirectoryForm& picker,
+                         TysgcForm& progress)
     : CopyWindow("backupForm",
                  {
                      .caption = "数据备份",
@@ -12,10 +13,11 @@ TbackupForm::TbackupForm(db::DataFile& dataFile, const os::ProgramFolder& folder
                      .browseButton = "选择路径",
                      .copyButton = "备份",
                      .whenEmpty = "备份路径不能为空！",
+                     .working = "正在备份，请稍候......",
                      .whenFailed = "备份失败，没有生成备份文件 %1/pellin.clb",
                      .whenDone = "恭喜，您已经备份数据成功！",
                  },
-                 folder)
+                 folder, progress)
     , m_dataFile(dataFile)
     , m_picker(picker)
 {

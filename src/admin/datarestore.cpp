@@ -6,7 +6,7 @@ namespace velmora {
 
 using namespace ui;
 
-TrestoreForm::TrestoreForm(db::DataFile& dataFile, const os::ProgramFolder& folder)
+TrestoreForm::TrestoreForm(db::DataFile& dataFile, const os::ProgramFolder& folder, TysgcForm& progress)
     : CopyWindow("restoreForm",
                  {
                      .caption = "数据恢复",
@@ -14,10 +14,11 @@ TrestoreForm::TrestoreForm(db::DataFile& dataFile, const os::ProgramFolder& fold
                      .browseButton = "选择文件",
                      .copyButton = "恢复",
                      .whenEmpty = "还原文件名称不能为空！",
+                     .working = "正在恢复，请稍候......",
                      .whenFailed = "无法从 %1 恢复数据。",
                      .whenDone = "恭喜，您已经恢复数据成功！",
                  },
-                 folder)
+                 folder, progress)
     , m_dataFile(dataFile)
 {
 }

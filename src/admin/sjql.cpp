@@ -33,7 +33,7 @@ TsjqlForm::TsjqlForm(TvelmoraDMForm& dm, TysgcForm& progress)
 
 void TsjqlForm::work()
 {
-    withProgress([this] {
+    withProgress([this](const db::DataFile::Progress&) {
         clearBusiness(m_dm);
         emit cleared();
     });

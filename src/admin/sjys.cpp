@@ -32,7 +32,7 @@ void TsjysForm::work()
 
 bool TsjysForm::CompactDataFile()
 try {
-    withProgress([this] { m_dataFile.compact(); });
+    withProgress([this](const db::DataFile::Progress& progress) { m_dataFile.compact(progress); });
     return true;
 } catch (const Error&) {
     // That the data file can no longer be opened is the worse news.

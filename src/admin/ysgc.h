@@ -1,21 +1,16 @@
 #pragma once
 
-#include "ui/guard.h"
-
-#include <QLabel>
+#include "ui/progress.h"
 
 namespace velmora {
 
-/// Asks the user to wait while the data file is being worked on.
-class TysgcForm : public QWidget {
+/// Asks the user to wait while the data file is being backed up, restored, compacted or cleared.
+class TysgcForm : public ui::ProgressWindow {
 public:
-    TysgcForm();
-
-    /// Stands over the window in front for as long as `work` runs, however that ends.
-    void showDuring(const QString& caption, const QString& text, const ui::Handler& work);
-
-private:
-    QLabel& m_text;
+    TysgcForm()
+        : ProgressWindow("ysgcForm")
+    {
+    }
 };
 
 } // namespace velmora

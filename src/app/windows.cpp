@@ -150,7 +150,7 @@ void Windows::openHelp() const
 
 void Windows::exit()
 {
-    AutoBackupOnExit(m_dataFile, os::autoBackupFolder());
+    AutoBackupOnExit(m_dataFile, os::autoBackupFolder(), ysgcForm);
     mainForm.hide();
     LoginForm.reject();
 }

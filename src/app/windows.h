@@ -80,9 +80,9 @@ private:
     TygxxForm ygxxForm{m_dm};
     TygglForm ygglForm{m_dm, ygxxForm, bmglForm};
     TselctdirectoryForm selctdirectoryForm;
-    TbackupForm backupForm{m_dataFile, m_folder, selctdirectoryForm};
-    TrestoreForm restoreForm{m_dataFile, m_folder};
     TysgcForm ysgcForm;
+    TbackupForm backupForm{m_dataFile, m_folder, selctdirectoryForm, ysgcForm};
+    TrestoreForm restoreForm{m_dataFile, m_folder, ysgcForm};
     TsjysForm sjysForm{m_dataFile, ysgcForm};
     TsjqlForm sjqlForm{m_dm, ysgcForm};
     TbqxxForm bqxxForm;

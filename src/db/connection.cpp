@@ -123,14 +123,42 @@ qint64 Connection::lastInsertedRowId() const
     return sqlite3_last_insert_rowid(engine());
 }
 
-bool Connection::isIntact()
+namespace {
+
+bool passes(sqlite3* engine, const char* check)
 {
-    bool intact = false;
+    bool passed = false;
     const auto readVerdict = [](void* result, int, char** cells, char**) {
         *static_cast<bool*>(result) = qstrcmp(*cells, "ok") == 0;
         return 0;
     };
-    return sqlite3_exec(engine(), "pragma integrity_check(1)", readVerdict, &intact, nullptr) == SQLITE_OK && intact;
+    return sqlite3_exec(engine, check, readVerdict, &passed, nullptr) == SQLITE_OK && passed;
+}
+
+} // namespace
+
+bool Connection::isIntact()
+{
+    return passes(engine(), "pragma integrity_check(1)");
+}
+
+bool Connection::readsBackWhole()
+{
+    return passes(engine(), "pragma quick_check(1)");
+}
+
+void Connection::reportTo(os::Progress progress)
+{
+    m_progress = std::move(progress);
+    m_steps = 0;
+    const auto tell = [](void* connection) {
+        auto* self = static_cast<Connection*>(connection);
+        self->m_progress(++self->m_steps, 0);
+        return 0;
+    };
+    // About a hundred times a second.
+    constexpr int instructions = 200'000;
+    sqlite3_progress_handler(engine(), m_progress ? instructions : 0, m_progress ? +tell : nullptr, this);
 }
 
 /// In write-ahead mode what other programs committed lies partly in the file's -wal, and every program that has the
@@ -195,12 +223,18 @@ sqlite3* Connection::engine() const
 
 namespace {
 
-/// Locks the file as the engine locks it, without reading anything.
-int lockAsTheEngineDoes(sqlite3* engine, EngineLock::Kind kind, int failure)
+sqlite3_file* mainFileOf(sqlite3* engine)
 {
     sqlite3_file* handle = nullptr;
     sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
-    if (!handle || !handle->pMethods)
+    return handle && handle->pMethods ? handle : nullptr;
+}
+
+/// Locks the file as the engine locks it, without reading anything.
+int lockAsTheEngineDoes(sqlite3* engine, EngineLock::Kind kind, int failure)
+{
+    sqlite3_file* handle = mainFileOf(engine);
+    if (!handle)
         return failure;
     int result = handle->pMethods->xLock(handle, SQLITE_LOCK_SHARED);
     if (result == SQLITE_OK && kind == EngineLock::Kind::Exclusive)
@@ -210,10 +244,26 @@ int lockAsTheEngineDoes(sqlite3* engine, EngineLock::Kind kind, int failure)
 
 void unlockByHand(sqlite3* engine)
 {
-    sqlite3_file* handle = nullptr;
-    sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
-    if (handle && handle->pMethods)
+    if (sqlite3_file* handle = mainFileOf(engine))
         handle->pMethods->xUnlock(handle, SQLITE_LOCK_NONE);
+}
+
+/// Reads the file through the engine's own handle, which keeps the engine's locks on it whatever else is closed.
+void copyThroughEngine(sqlite3* engine, const QString& target, const os::Progress& progress)
+{
+    sqlite3_file* handle = mainFileOf(engine);
+    sqlite3_int64 size = 0;
+    const bool readable = handle && handle->pMethods->xFileSize(handle, &size) == SQLITE_OK;
+    sqlite3_int64 offset = 0;
+    os::copyInto(
+        [&](QByteArray& block) -> qint64 {
+            const int length = int(std::min<sqlite3_int64>(block.size(), size - offset));
+            if (!readable || (length > 0 && handle->pMethods->xRead(handle, block.data(), length, offset) != SQLITE_OK))
+                return -1;
+            offset += length;
+            return length;
+        },
+        size, QString::fromUtf8(sqlite3_db_filename(engine, "main")), target, progress);
 }
 
 } // namespace
@@ -255,23 +305,63 @@ EngineLock::EngineLock(const QString& file, const QString& password, Kind kind, 
         failWithEngineError(engine);
 }
 
-void EngineLock::copyInto(const QString& target) const
+void EngineLock::copyInto(const QString& target, const os::Progress& progress) const
 {
-    sqlite3* engine = m_holder.m_engine;
-    sqlite3_file* handle = nullptr;
-    sqlite3_file_control(engine, "main", SQLITE_FCNTL_FILE_POINTER, &handle);
-    sqlite3_int64 size = 0;
-    const bool readable = handle && handle->pMethods && handle->pMethods->xFileSize(handle, &size) == SQLITE_OK;
-    sqlite3_int64 offset = 0;
-    os::copyInto(
-        [&](QByteArray& block) -> qint64 {
-            const int length = int(std::min<sqlite3_int64>(block.size(), size - offset));
-            if (!readable || (length > 0 && handle->pMethods->xRead(handle, block.data(), length, offset) != SQLITE_OK))
-                return -1;
-            offset += length;
-            return length;
-        },
-        QString::fromUtf8(sqlite3_db_filename(engine, "main")), target);
+    copyThroughEngine(m_holder.m_engine, target, progress);
+}
+
+HandLock::HandLock(const QString& file, Kind kind)
+{
+    const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
+    // Opening reads nothing; a file that may not be written is opened to be read only, and can then be shared alone.
+    const int opened
+        = sqlite3_open_v2(path.constData(), &m_engine, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    try {
+        if (opened != SQLITE_OK)
+            failWithEngineError(m_engine);
+        lock(Kind::Shared);
+        if (kind == Kind::Exclusive)
+            lock(Kind::Exclusive);
+    } catch (...) {
+        sqlite3_close(m_engine);
+        throw;
+    }
+}
+
+HandLock::~HandLock()
+{
+    unlockByHand(m_engine);
+    sqlite3_close(m_engine);
+}
+
+void HandLock::raise()
+{
+    lock(Kind::Exclusive);
+}
+
+void HandLock::lock(Kind kind)
+{
+    sqlite3_file* handle = mainFileOf(m_engine);
+    if (!handle)
+        throw Error("文件不存在或无法访问。");
+    const int result
+        = handle->pMethods->xLock(handle, kind == Kind::Shared ? SQLITE_LOCK_SHARED : SQLITE_LOCK_EXCLUSIVE);
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        throw Error(os::openElsewhere);
+    if (result != SQLITE_OK)
+        throw Error("读写数据文件失败，请检查磁盘。");
+}
+
+bool HandLock::isReserved() const
+{
+    sqlite3_file* handle = mainFileOf(m_engine);
+    int reserved = 0;
+    return handle && handle->pMethods->xCheckReservedLock(handle, &reserved) == SQLITE_OK && reserved != 0;
+}
+
+void HandLock::copyInto(const QString& target, const os::Progress& progress) const
+{
+    copyThroughEngine(m_engine, target, progress);
 }
 
 } // namespace velmora::db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/statement.h"
+#include "os/files.h"
 
 #include <QObject>
 
@@ -35,13 +36,24 @@ public:
     /// A statement to run many times with other values, as a long import does.
     Statement prepare(const QString& sql) { return {engine(), sql}; }
 
+    /// One column of what `sql` returns, as the engine gives it, for pragmas whose columns have no declared type.
+    QStringList texts(const QString& sql, const char* column) { return textsOf(engine(), sql, column); }
+
     /// Runs several statements without parameters.
     void executeScript(const QByteArray& script);
 
     qint64 lastInsertedRowId() const;
 
-    /// Whether the file passes the engine's integrity check, which reads all of it.
+    /// Whether the file passes the engine's integrity check, which reads all of it and checks every index against its
+    /// table.
     bool isIntact();
+
+    /// Whether every page that the file uses reads back whole: the engine's quick check, which is enough for a copy of
+    /// a file that was sound.
+    bool readsBackWhole();
+
+    /// Has long statements tell `progress` now and then that they go on; an empty one ends that.
+    void reportTo(os::Progress progress);
 
     /// Where another program has put the file into write-ahead mode, takes in what it committed there and goes back to
     /// the rollback journal. Fails at once while another program has the file open in that mode.
@@ -66,6 +78,8 @@ private:
     sqlite3* engine() const;
 
     sqlite3* m_engine = nullptr;
+    os::Progress m_progress;
+    qint64 m_steps = 0;
 };
 
 /// The engine's own lock on a file, which every program that reaches the file through the engine honours, for as long
@@ -92,10 +106,41 @@ public:
     EngineLock(const QString& file, const QString& password, Kind kind, Patience patience = Patience::Moment);
 
     /// Writes the locked file as it lies on the disk into the new file `target`.
-    void copyInto(const QString& target) const;
+    void copyInto(const QString& target, const os::Progress& progress = {}) const;
 
 private:
     Connection m_holder;
+};
+
+/// The engine's lock on a file, taken by hand as the engine takes it, but without reading the file: nothing is rolled
+/// back, taken out of write-ahead mode or otherwise written. It is for a file that belongs to someone else, and for
+/// one that is about to be replaced. Like the engine's own, it ends with the object, and with any handle on the file
+/// that this program closes meanwhile.
+class HandLock {
+public:
+    enum class Kind {
+        Shared,   ///< No program writes to the file. Fails at once while one does.
+        Exclusive ///< No other program has the file open in a transaction, or in write-ahead mode at all.
+    };
+
+    /// Fails at once, with the refusal that names another program, where another program holds the file.
+    HandLock(const QString& file, Kind kind);
+    ~HandLock();
+    Q_DISABLE_COPY_MOVE(HandLock)
+
+    /// Raises a shared lock to an exclusive one, or fails as the constructor does.
+    void raise();
+
+    /// Whether a program is writing a transaction that has not yet reached the file itself.
+    bool isReserved() const;
+
+    /// Writes the locked file as it lies on the disk into the new file `target`.
+    void copyInto(const QString& target, const os::Progress& progress = {}) const;
+
+private:
+    void lock(Kind kind);
+
+    sqlite3* m_engine = nullptr;
 };
 
 } // namespace velmora::db

@@ -1,5 +1,6 @@
 #include "db/datafile.h"
 
+#include "db/schema.h"
 #include "os/error.h"
 
 #include <QDir>
@@ -10,24 +11,38 @@ namespace velmora::db {
 
 namespace {
 
-void requireTables(Connection& connection)
-{
-    static const QStringList tables{
-        "操作人员",     "工作人员操作权限", "操作权限集合表", "房源信息", "客户信息", "房源跟进", "来电信息",
-        "签约信息",     "签约提成",         "员工信息",       "部门信息", "合同样本", "用户信息", "临时配套设施",
-        "临时签约提成", "提成汇总",         "房屋来源",       "房源状态", "物业用途", "物业类别", "装修程度",
-        "所处区域",     "房屋类型",         "配套设施",       "客户状态", "跟进方式", "付款方式", "分成说明",
-    };
-    const QStringList present = connection.query("select name from sqlite_master where type='table'").texts("name");
-    for (const QString& table : tables) {
-        if (!present.contains(table))
-            throw Error("文件不是本系统的数据文件（缺少数据表“" + table + "”）。");
-    }
-}
-
 QString journalOf(const QString& file)
 {
     return file + "-journal";
+}
+
+QString walOf(const QString& file)
+{
+    return file + "-wal";
+}
+
+/// The files beside a database that belong to it: its journal, and its write-ahead log with that log's index.
+QStringList besideFilesOf(const QString& file)
+{
+    return {journalOf(file), walOf(file), file + "-shm"};
+}
+
+/// Removes a file together with what lies beside it.
+void removeWithItsFiles(const QString& file)
+{
+    for (const QString& beside : besideFilesOf(file))
+        QFile::remove(beside);
+    QFile::remove(file);
+}
+
+/// What a crashed program left beside a file belongs to the file that it had open, and would ruin one that replaces it.
+/// The caller holds the file's exclusive lock, so no program that is still running is writing any of it.
+void discardLeftoversOf(const QString& file)
+{
+    for (const QString& leftOver : besideFilesOf(file)) {
+        if (!QFile::remove(leftOver) && QFile::exists(leftOver))
+            throw Error("无法删除 " + leftOver + "。");
+    }
 }
 
 /// A backup is written into a draft of its own, of a name that only this program gives. While a copy of the program
@@ -42,7 +57,7 @@ void clearLeftoverDrafts(QDir folder)
         const os::FolderLock alone(folder.path(), os::FolderLock::Kind::Exclusive);
         const QString ours = draftName.arg(QString("[0-9a-f]").repeated(16));
         for (const QString& leftOver : folder.entryList({ours}, QDir::Files | QDir::Hidden | QDir::CaseSensitive))
-            folder.remove(leftOver);
+            removeWithItsFiles(folder.filePath(leftOver));
     } catch (const Error&) {
         // Another copy is backing up into this folder; what looks left over may be its draft.
     }
@@ -51,6 +66,26 @@ void clearLeftoverDrafts(QDir folder)
 QString newDraftIn(const QDir& folder)
 {
     return folder.filePath(draftName.arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0')));
+}
+
+/// Copies a file that is someone else's without writing it or anything beside it. It is read under a lock taken by
+/// hand, which rolls nothing back; what a crashed program left half written, or committed only to the file's -wal, is
+/// copied beside the draft, so that the engine undoes it or takes it in there, as it would have in the file.
+void copyAsCommitted(const QString& source, const QString& draft, const os::Progress& progress)
+{
+    HandLock lock(source, HandLock::Kind::Shared);
+    // A program with the file in write-ahead mode holds the shared lock all along: only a -wal that no program has open
+    // can be read whole.
+    const bool logged = QFileInfo(walOf(source)).size() > 0;
+    if (logged)
+        lock.raise();
+    // A program that writes a transaction has not yet touched the file, and its journal is still its own.
+    const bool journalled = !lock.isReserved() && QFileInfo::exists(journalOf(source));
+    lock.copyInto(draft, progress);
+    if (journalled)
+        os::copyInto(*os::openForReading(journalOf(source)), journalOf(draft));
+    if (logged)
+        os::copyInto(*os::openForReading(walOf(source)), walOf(draft));
 }
 
 } // namespace
@@ -66,9 +101,10 @@ void DataFile::ConnectDataFile()
 {
     disconnect();
     try {
+        clearLeftoverReplacements();
         m_lock.emplace(folder(), os::FolderLock::Kind::Shared);
         m_connection.open(m_path, m_password);
-        requireTables(m_connection);
+        requireSchema(m_connection);
     } catch (const Error& failure) {
         disconnect();
         throw cannotOpen(failure);
@@ -81,28 +117,32 @@ void DataFile::disconnect()
     m_lock.reset();
 }
 
-void DataFile::backUpTo(const QString& target)
+void DataFile::backUpTo(const QString& target, const Progress& progress)
 {
     const os::FolderLock lock(folder(), os::FolderLock::Kind::Shared);
+    // Once another program has put the file into write-ahead mode, the program's own connection keeps it there, and
+    // holds a lock that would keep the copy out.
+    if (isConnected())
+        m_connection.leaveWriteAheadLog();
     const QDir place = QFileInfo(target).dir();
     clearLeftoverDrafts(place);
     const os::FolderLock writing(place.path(), os::FolderLock::Kind::Shared);
-    replace(target, m_path, newDraftIn(place), Compaction::No);
+    replace(target, m_path, newDraftIn(place), Draft::Copy, progress);
 }
 
-void DataFile::restoreFrom(const QString& backup)
+void DataFile::restoreFrom(const QString& backup, const Progress& progress)
 {
-    replaceDataFile(backup, m_path + ".tmp", Compaction::No);
+    replaceDataFile(backup, restoreDraft(), Draft::Foreign, progress);
 }
 
-void DataFile::compact()
+void DataFile::compact(const Progress& progress)
 {
-    replaceDataFile(m_path, folder() + "/pellin1.cld", Compaction::Yes);
+    replaceDataFile(m_path, compactionDraft(), Draft::Compacted, progress);
 }
 
 /// A refusal leaves the connection as it was. Once the data file is the program's alone, the connection is closed, and
-/// it is opened again whatever happens then, and found whole before the new file counts as in place.
-void DataFile::replaceDataFile(const QString& source, const QString& draft, Compaction compaction)
+/// it is opened again whatever happens then; the file in place is the draft that was checked.
+void DataFile::replaceDataFile(const QString& source, const QString& draft, Draft kind, const Progress& progress)
 {
     const bool wasConnected = isConnected();
     bool closed = false;
@@ -113,10 +153,16 @@ void DataFile::replaceDataFile(const QString& source, const QString& draft, Comp
         // The program's own connection, too, keeps the file in write-ahead mode once another program has put it there.
         if (wasConnected)
             m_connection.leaveWriteAheadLog();
-        replace(m_path, source, draft, compaction, [&] {
+        replace(m_path, source, draft, kind, progress, [&] {
             closed = true;
             m_connection.close();
         });
+    } catch (const Error& failure) {
+        if (closed)
+            reconnectAfter(failure);
+        else if (wasConnected)
+            m_lock.emplace(folder(), os::FolderLock::Kind::Shared);
+        throw;
     } catch (...) {
         if (closed)
             reconnect();
@@ -124,9 +170,19 @@ void DataFile::replaceDataFile(const QString& source, const QString& draft, Comp
             m_lock.emplace(folder(), os::FolderLock::Kind::Shared);
         throw;
     }
+    if (progress)
+        progress("正在打开数据文件……", 0, 0);
     reconnect();
-    if (!m_connection.isIntact())
-        throw Damaged();
+}
+
+/// Whoever hears of the failure must also hear that the program is no longer connected.
+void DataFile::reconnectAfter(const Error& failure)
+{
+    try {
+        reconnect();
+    } catch (const Error& alsoFailed) {
+        throw Error(failure.message() + '\n' + alsoFailed.message());
+    }
 }
 
 void DataFile::reconnect()
@@ -136,78 +192,105 @@ void DataFile::reconnect()
 }
 
 /// The one way in which a file replaces another: it is written beside it, opened and checked, flushed, and renamed.
-/// Files are read under the engine's shared lock, so that no program writes to them meanwhile. The data file is
-/// replaced under its exclusive lock, so that no other program even reads it, from before it is read until after the
-/// rename, and none begins a transaction on the file in between; `alone` runs as soon as that lock is held.
-void DataFile::replace(const QString& target, const QString& source, const QString& draft, Compaction compaction,
-                       const std::function<void()>& alone)
+/// The data file is read under the engine's shared lock, so that no program writes to it meanwhile, and replaced under
+/// its exclusive lock, so that no other program even reads it, from before it is read until after the rename, and
+/// none begins a transaction on the file in between; `alone` runs as soon as that lock is held. A file of someone
+/// else's is only read. Any other file that is replaced is first locked exclusively and cleared of what a crashed
+/// program left beside it, so that what is renamed into its place is what every program then reads there.
+void DataFile::replace(const QString& target, const QString& source, const QString& draft, Draft kind,
+                       const Progress& progress, const std::function<void()>& alone)
 {
-    if (os::isSameFile(source, draft) || (compaction == Compaction::No && os::isSameFile(source, target)))
+    if (os::isSameFile(source, draft) || (kind != Draft::Compacted && os::isSameFile(source, target)))
         throw Error(source + " 是本系统正在使用的文件，请选择其它文件。");
 
-    const auto discardDraft = [&] {
-        QFile::remove(journalOf(draft));
-        QFile::remove(draft);
-    };
+    const auto discardDraft = [&] { removeWithItsFiles(draft); };
     discardDraft();
     const auto cleanUp = qScopeGuard(discardDraft);
 
-    // Closing a file drops the engine's locks on it, so `bytes` is opened before them and closed after them. The data
-    // file is read through the engine's handle: the program's connection keeps a lock on it all along once another
-    // program has put it into write-ahead mode, and a handle of the program's own would drop that lock as it closes.
+    const auto step = [&](const QString& name) -> os::Progress {
+        if (!progress)
+            return {};
+        progress(name, 0, 0);
+        return [progress, name](qint64 done, qint64 whole) { progress(name, done, whole); };
+    };
+    // Closing a file drops the engine's locks on it, so every file that is locked is read through the handle that
+    // holds the lock. The program's own connection keeps a lock on the data file all along once another program has put
+    // it into write-ahead mode, and a handle of the program's own would drop that lock as it closes.
     const bool readsDataFile = source == m_path;
-    const auto bytes = readsDataFile ? nullptr : os::openForReading(source);
+    if (!readsDataFile)
+        os::openForReading(source); // says plainly why a file that is missing or no file cannot be read
     const bool replacesDataFile = target == m_path;
     std::optional<EngineLock> lock;
-    std::optional<EngineLock> sourceLock;
     lock.emplace(m_path, m_password, replacesDataFile ? EngineLock::Kind::Exclusive : EngineLock::Kind::Shared);
-    if (!readsDataFile)
-        sourceLock.emplace(source, m_password, EngineLock::Kind::Shared, EngineLock::Patience::None);
     if (alone)
         alone();
-    if (bytes)
-        os::copyInto(*bytes, draft);
+    const os::Progress copying = step(readsDataFile ? "正在复制数据文件……" : "正在读取备份文件……");
+    if (readsDataFile)
+        lock->copyInto(draft, copying);
     else
-        lock->copyInto(draft);
-    sourceLock.reset();
+        copyAsCommitted(source, draft, copying);
     if (!replacesDataFile)
         lock.reset();
 
-    check(draft, compaction, readsDataFile ? Damaged().message() : "备份文件已损坏。");
+    check(draft, kind, progress);
     QFile::setPermissions(draft, QFile::ReadOwner | QFile::WriteOwner);
-    if (replacesDataFile)
-        discardLeftovers();
+    std::optional<HandLock> targetLock;
+    if (!replacesDataFile && QFileInfo::exists(target))
+        targetLock.emplace(target, HandLock::Kind::Exclusive);
+    discardLeftoversOf(target);
     os::renameOver(draft, target);
 }
 
-/// `whenDamaged` says which file it is that is damaged: the draft is a copy of it.
-void DataFile::check(const QString& draft, Compaction compaction, const QString& whenDamaged) const
+/// A draft that is damaged is a copy of a file that is damaged: the message names that one.
+void DataFile::check(const QString& draft, Draft kind, const Progress& progress) const
 try {
     Connection copy;
     copy.open(draft, m_password);
-    requireTables(copy);
-    if (compaction == Compaction::Yes)
+    requireSchema(copy);
+    const auto step = [&](const QString& name) {
+        if (!progress)
+            return;
+        progress(name, 0, 0);
+        copy.reportTo([progress, name](qint64 done, qint64 whole) { progress(name, done, whole); });
+    };
+    if (kind == Draft::Compacted) {
+        step("正在压缩数据文件……");
         copy.executeScript("pragma journal_mode = off; vacuum");
-    if (!copy.isIntact())
+    }
+    step(kind == Draft::Foreign ? "正在检查备份文件……" : "正在检查数据文件……");
+    // A copy of the program's own file, or one that the engine has just rebuilt, needs only to read back whole.
+    if (!(kind == Draft::Foreign ? copy.isIntact() : copy.readsBackWhole()))
         throw Damaged();
 } catch (const Damaged&) {
-    throw Error(whenDamaged);
+    throw Error(kind == Draft::Foreign ? "备份文件已损坏。" : Damaged().message());
 }
 
-/// Under the exclusive lock no program is writing a journal, and none has the file open in write-ahead mode: what is
-/// left belongs to a program that crashed. Taking the lock has undone what that program had half written, and taken in
-/// what it had committed to the -wal; these files belong to the old file, and would ruin the new one.
-void DataFile::discardLeftovers() const
+/// A compaction or restore that was stopped half way leaves its draft in the data file's folder. It is cleared away
+/// whenever no other copy of the program holds the folder, for only a copy that replaces the data file writes one.
+void DataFile::clearLeftoverReplacements() const
 {
-    for (const QString& leftOver : {journalOf(m_path), m_path + "-wal", m_path + "-shm"}) {
-        if (!QFile::remove(leftOver) && QFile::exists(leftOver))
-            throw Error("无法删除 " + leftOver + "。");
+    try {
+        const os::FolderLock alone(folder(), os::FolderLock::Kind::Exclusive);
+        removeWithItsFiles(compactionDraft());
+        removeWithItsFiles(restoreDraft());
+    } catch (const Error&) {
+        // Another copy is running, and may be writing its draft right now.
     }
 }
 
 QString DataFile::folder() const
 {
     return QFileInfo(m_path).absolutePath();
+}
+
+QString DataFile::compactionDraft() const
+{
+    return folder() + "/pellin1.cld";
+}
+
+QString DataFile::restoreDraft() const
+{
+    return m_path + ".tmp";
 }
 
 } // namespace velmora::db

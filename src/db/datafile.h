@@ -32,15 +32,22 @@ public:
     void disconnect();
     bool isConnected() const { return m_connection.isOpen(); }
 
-    /// Puts a checked copy of the data file in the place of `target`. Works whether connected or not.
-    void backUpTo(const QString& target);
+    /// Hears which step of a long piece of work is under way, and how far it has come: `done` of `whole`, or of an
+    /// unknown whole where `whole` is 0.
+    using Progress = std::function<void(const QString& step, qint64 done, qint64 whole)>;
+
+    /// Puts a checked copy of the data file in the place of `target`, and of whatever a crashed program left beside
+    /// it. Works whether connected or not; fails at once while another program has the data file open in write-ahead
+    /// mode, or `target` open at all.
+    void backUpTo(const QString& target, const Progress& progress = {});
 
     /// Puts a checked copy of `backup`, or a compacted copy of the data file, in the place of the data file.
     /// Both fail at once, and leave the connection as it is, while another program has the data file open in a
     /// transaction, or in write-ahead mode at all, or writes to the backup. Once they hold the file alone they close
     /// the connection, and with it every dataset, and connect again whether they succeed or not.
-    void restoreFrom(const QString& backup);
-    void compact();
+    /// The backup and everything beside it are only read.
+    void restoreFrom(const QString& backup, const Progress& progress = {});
+    void compact(const Progress& progress = {});
 
 signals:
     /// After every restore or compaction that closed the connection, even a failed one: whoever shows a dataset must
@@ -48,15 +55,23 @@ signals:
     void reconnected();
 
 private:
-    enum class Compaction { No, Yes };
+    /// What a draft is, and so how it is checked before it replaces anything.
+    enum class Draft {
+        Copy,      ///< A copy of the data file: every page reads back whole.
+        Compacted, ///< A copy of the data file, to be compacted: it is rebuilt, and then read back.
+        Foreign,   ///< A copy of another file: the engine's full integrity check.
+    };
 
-    void replaceDataFile(const QString& source, const QString& draft, Compaction compaction);
-    void replace(const QString& target, const QString& source, const QString& draft, Compaction compaction,
-                 const std::function<void()>& alone = {});
-    void check(const QString& draft, Compaction compaction, const QString& whenDamaged) const;
-    void discardLeftovers() const;
+    void replaceDataFile(const QString& source, const QString& draft, Draft kind, const Progress& progress);
+    void replace(const QString& target, const QString& source, const QString& draft, Draft kind,
+                 const Progress& progress, const std::function<void()>& alone = {});
+    void check(const QString& draft, Draft kind, const Progress& progress) const;
+    void clearLeftoverReplacements() const;
+    void reconnectAfter(const Error& failure);
     void reconnect();
     QString folder() const;
+    QString compactionDraft() const;
+    QString restoreDraft() const;
 
     Connection& m_connection;
     QString m_path;

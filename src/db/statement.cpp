@@ -46,6 +46,25 @@ void failWithEngineError(sqlite3* engine)
     }
 }
 
+QStringList textsOf(sqlite3* engine, const QString& sql, const char* column)
+{
+    struct Reading {
+        const char* column;
+        QStringList texts;
+    } reading{column, {}};
+    const auto addText = [](void* result, int count, char** cells, char** columns) {
+        auto& reading = *static_cast<Reading*>(result);
+        for (int position = 0; position < count; ++position) {
+            if (qstrcmp(columns[position], reading.column) == 0)
+                reading.texts << QString::fromUtf8(cells[position]);
+        }
+        return 0;
+    };
+    if (sqlite3_exec(engine, sql.toUtf8().constData(), addText, &reading, nullptr) != SQLITE_OK)
+        failWithEngineError(engine);
+    return reading.texts;
+}
+
 void Statement::Finalizer::operator()(sqlite3_stmt* statement) const
 {
     sqlite3_finalize(statement);

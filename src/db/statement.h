@@ -22,6 +22,10 @@ public:
 /// Reports the last failure of the engine, in words that a user can act on.
 [[noreturn]] void failWithEngineError(sqlite3* engine);
 
+/// The cells of one column of what `sql` returns, read as the engine gives them: for statements such as pragmas, whose
+/// columns have no declared type, and would be taken for numbers.
+QStringList textsOf(sqlite3* engine, const QString& sql, const char* column);
+
 /// One SQL statement, prepared once, that runs once for every set of values bound to it.
 class Statement {
 public:

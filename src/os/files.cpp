@@ -88,24 +88,28 @@ bool makePrivateFolder(const QString& path)
     return true;
 }
 
-void copyInto(QFile& source, const QString& target)
+void copyInto(QFile& source, const QString& target, const Progress& progress)
 {
-    copyInto([&source](QByteArray& block) { return source.read(block.data(), block.size()); }, source.fileName(),
-             target);
+    copyInto([&source](QByteArray& block) { return source.read(block.data(), block.size()); },
+             source.size() - source.pos(), source.fileName(), target, progress);
 }
 
-void copyInto(const Reader& read, const QString& source, const QString& target)
+void copyInto(const Reader& read, qint64 size, const QString& source, const QString& target, const Progress& progress)
 {
     QFile copy(target);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                    QFile::ReadOwner | QFile::WriteOwner))
         fail("写入", target);
     QByteArray block(1 << 20, Qt::Uninitialized);
-    while (const qint64 size = read(block)) {
-        if (size < 0)
+    qint64 done = 0;
+    while (const qint64 length = read(block)) {
+        if (length < 0)
             fail("读取", source);
-        if (copy.write(block.constData(), size) != size)
+        if (copy.write(block.constData(), length) != length)
             fail("写入", target);
+        done += length;
+        if (progress)
+            progress(done, std::max(size, done));
     }
 }
 

@@ -13,10 +13,11 @@ namespace {
 
 constexpr int daysKept = 15;
 
-bool backUp(db::DataFile& dataFile, const QString& target)
+bool backUp(db::DataFile& dataFile, const QString& target, ui::ProgressWindow& progress)
 {
     try {
-        dataFile.backUpTo(target);
+        progress.showDuring("自动备份", "正在备份，请稍候......",
+                            [&](const db::DataFile::Progress& steps) { dataFile.backUpTo(target, steps); });
         return true;
     } catch (const Error& failure) {
         ui::showError("自动备份失败，没有生成备份文件 " + target + '\n' + failure.message());
@@ -37,14 +38,14 @@ QStringList expiredBackups(const QMap<QString, QDateTime>& backups, QDate today,
     return expired;
 }
 
-void AutoBackupOnExit(db::DataFile& dataFile, const QString& folder)
+void AutoBackupOnExit(db::DataFile& dataFile, const QString& folder, ui::ProgressWindow& progress)
 {
     dataFile.disconnect();
     if (!os::makePrivateFolder(folder))
         return;
     const QDir place(folder);
     const QString todays = place.filePath("pellin" + os::today().toString(u"yyMMdd") + ".clb");
-    const bool madeToday = backUp(dataFile, todays);
+    const bool madeToday = backUp(dataFile, todays, progress);
 
     QMap<QString, QDateTime> backups;
     for (const QFileInfo& file : place.entryInfoList({"*.clb"}, QDir::Files | QDir::Hidden | QDir::System))

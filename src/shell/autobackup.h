@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/datafile.h"
+#include "ui/progress.h"
 
 #include <QMap>
 
@@ -11,7 +12,7 @@ namespace velmora {
 QStringList expiredBackups(const QMap<QString, QDateTime>& backups, QDate today, bool madeToday);
 
 /// Closes the connection, copies the data file into the folder under the name of the day, and prunes the folder.
-/// A failed copy is reported; a folder that cannot be made is not.
-void AutoBackupOnExit(db::DataFile& dataFile, const QString& folder);
+/// A failed copy is reported; a folder that cannot be made is not. The copy is shown in `progress`.
+void AutoBackupOnExit(db::DataFile& dataFile, const QString& folder, ui::ProgressWindow& progress);
 
 } // namespace velmora

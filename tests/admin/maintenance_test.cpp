@@ -3,6 +3,7 @@
 #include "support/otherprogram.h"
 #include "support/program.h"
 
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace velmora::test {
@@ -205,6 +206,13 @@ TEST_F(Maintenance, RestoreRefusesWhateverIsNoSoundBackup)
         return office.path(name);
     };
     const QByteArray good = readFile(backup);
+    const auto shortOfAColumn = [&] {
+        const QString path = fileWith("short.clb", good);
+        db::Connection copy;
+        copy.open(path, password);
+        dropColumn(copy, "用户信息", "公司电话");
+        return path;
+    };
     QFile::link(data, office.path("link.clb"));
     const std::pair<QString, QString> cases[]{
         {"", "还原文件名称不能为空！"},
@@ -216,6 +224,7 @@ TEST_F(Maintenance, RestoreRefusesWhateverIsNoSoundBackup)
         {fileWith("scratched.clb", QByteArray(good).replace(good.size() / 2, 8, "xxxxxxxx")), "\n备份文件已损坏。"},
         {foreignFile("other tables.clb", password), "缺少数据表"},
         {foreignFile("other password.clb", "another"), "密码不正确"},
+        {shortOfAColumn(), "数据表“用户信息”缺少字段“公司电话”"},
         {data, "正在使用"},
         {office.path("link.clb"), "正在使用"},
     };
@@ -225,9 +234,13 @@ TEST_F(Maintenance, RestoreRefusesWhateverIsNoSoundBackup)
 
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path.toStdString());
+        const QStringList chosen = QDir(office.path("")).entryList(QDir::Files);
+        const QByteArray itsBytes = QFileInfo(path).isFile() ? readFile(path) : "";
         window.paste("Edit1", path + ' ');
         window.click("BitBtn1");
         EXPECT_THAT(messages(), ElementsAre(IsErrorWith(reason)));
+        EXPECT_EQ(QDir(office.path("")).entryList(QDir::Files), chosen);
+        EXPECT_TRUE(!QFileInfo(path).isFile() || readFile(path) == itsBytes);
         EXPECT_TRUE(readFile(data) == before);
         EXPECT_THAT(listed(), ElementsAre(second, first));
     }
@@ -274,80 +287,69 @@ TEST_F(Maintenance, TheDataFileIsNotReplacedUnderAnotherRunningCopy)
     EXPECT_THAT(listed(), ElementsAre(first));
 }
 
-TEST_F(Maintenance, CompactionAndRestoreLeaveAnotherProgramsTransactionAlone)
+TEST_F(Maintenance, ARefusalBesideAnotherProgramLeavesEveryFileAndTheProgramAsTheyWere)
 {
-    using Holds = OtherProgram::Holds;
-    const QString journal = data + "-journal";
-    const auto journalNow = [&] { return QFile::exists(journal) ? readFile(journal) : "none"; };
-    const std::pair<QString, testing::Matcher<ui::Message>> entries[]{
-        {"N29", compactionFailed},
-        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)},
-    };
-    logIn();
-    for (const Holds holds : {Holds::ReadTransaction, Holds::WriteTransaction}) {
-        for (const auto& [entry, refusal] : entries) {
-            SCOPED_TRACE(testing::Message() << entry.toStdString() << " beside " << int(holds));
-            OtherProgram other(data, holds);
-            const QByteArray file = readFile(data);
-            const QByteArray itsJournal = journalNow();
-            EXPECT_EQ(itsJournal == "none", holds == Holds::ReadTransaction);
-
-            const Window dialog = open(entry);
-            if (entry == "N28")
-                dialog.paste("Edit1", backup);
-            dialog.click("BitBtn1");
-
-            EXPECT_THAT(messages(), ElementsAre(refusal));
-            EXPECT_TRUE(dialog.isOpen());
-            EXPECT_TRUE(readFile(data) == file);
-            EXPECT_TRUE(journalNow() == itsJournal);
-            EXPECT_THAT(listed(), ElementsAre(second, first));
-            EXPECT_EQ(other.letGo(), "committed");
-            EXPECT_FALSE(QFile::exists(journal));
-            dialog.close();
-        }
-    }
-
-    open("N29").click("BitBtn1");
-    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
-    EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("99|外部程序"));
-}
-
-TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrReplacedWithEveryCommittedRow)
-{
-    using Holds = OtherProgram::Holds;
-    const int calls = addThinnedCalls();
-    const QStringList files{data, data + "-wal", data + "-shm"};
+    using Other = OtherProgram::Holds;
+    addThinnedCalls();
+    const QStringList files = {data, data + "-journal", data + "-wal", data + "-shm", backup};
     const auto filesNow = [&] {
         QByteArrayList bytes;
         for (const QString& file : files)
             bytes << (QFile::exists(file) ? readFile(file) : "none");
         return bytes;
     };
-    const std::pair<QString, testing::Matcher<ui::Message>> refusals[]{
-        {"N29", compactionFailed},
-        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)},
+    const auto restoreRefused = IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere);
+    const auto backupRefused = IsErrorWith("备份失败，没有生成备份文件 " + backup + '\n' + openElsewhere);
+    const std::tuple<Other, QString, testing::Matcher<ui::Message>> cases[]{
+        {Other::ReadTransaction, "N29", compactionFailed},   {Other::ReadTransaction, "N28", restoreRefused},
+        {Other::WriteTransaction, "N29", compactionFailed},  {Other::WriteTransaction, "N28", restoreRefused},
+        {Other::WriteAheadLog, "N29", compactionFailed},     {Other::WriteAheadLog, "N28", restoreRefused},
+        {Other::WriteAheadLog, "N27", backupRefused},        {Other::ReadInWriteAheadLog, "N29", compactionFailed},
+        {Other::ReadInWriteAheadLog, "N28", restoreRefused}, {Other::ReadInWriteAheadLog, "N27", backupRefused},
+        {Other::SpilledWrite, "N29", compactionFailed},      {Other::SpilledWrite, "N28", restoreRefused},
     };
-    logIn();
-    for (const Holds holds : {Holds::WriteAheadLog, Holds::ReadInWriteAheadLog}) {
+    const Window desktop = logIn();
+    for (const auto& [holds, entry, refusal] : cases) {
+        SCOPED_TRACE(testing::Message() << entry.toStdString() << " beside " << int(holds));
         OtherProgram other(data, holds);
-        for (const auto& [entry, refusal] : refusals) {
-            SCOPED_TRACE(testing::Message() << entry.toStdString() << " beside " << int(holds));
-            const QByteArrayList before = filesNow();
-            ASSERT_THAT(before, Not(Contains("none")));
-            const Window dialog = startIn(entry, entry == "N28" ? backup : QString());
-            EXPECT_THAT(messages(), ElementsAre(refusal));
-            EXPECT_TRUE(dialog.isOpen());
-            EXPECT_TRUE(filesNow() == before);
-            EXPECT_THAT(listed(), ElementsAre(second, first));
-            dialog.close();
-        }
+        // Reading the file, the program's connection follows another program into write-ahead mode.
+        desktop.clickRow("DBGrid1", 1);
+        const QByteArrayList before = filesNow();
+        const Window dialog = startIn(entry, entry == "N28" ? backup : QString());
+        EXPECT_THAT(messages(), ElementsAre(refusal));
+        EXPECT_FALSE(window("ysgcForm").isOpen());
+        EXPECT_TRUE(dialog.isOpen());
+        EXPECT_TRUE(filesNow() == before);
+        EXPECT_THAT(listed(), ElementsAre(second, first));
         // Its next write is in the file.
         EXPECT_EQ(other.letGo(), "committed");
+        dialog.close();
     }
+    EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
+
+    // Connected as before: the windows read the data file, and the next compaction goes through.
+    desktop.clickRow("DBGrid1", 1);
+    EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
+    EXPECT_EQ(open("N23").text("Edit1"), "房产中介公司");
+    front().close();
+    desktop.fill({{"Edit1", second}});
+    desktop.click("SpeedButton1");
+    EXPECT_THAT(listed(), ElementsAre(second));
+    const int calls = office.count("来电信息");
+    startIn("N29");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
+    EXPECT_TRUE(office.connection().isIntact());
+    EXPECT_EQ(office.count("来电信息"), calls);
+    EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("99|外部程序"));
+}
+
+TEST_F(Maintenance, ADataFileThatAKilledProgramLeftInWriteAheadModeIsReplacedWithEveryCommittedRow)
+{
+    const int calls = addThinnedCalls();
+    logIn();
     {
         // A program that was killed leaves its -wal behind, with what it had committed.
-        OtherProgram killed(data, Holds::WriteAheadLog);
+        OtherProgram killed(data, OtherProgram::Holds::WriteAheadLog);
     }
     ASSERT_TRUE(QFile::exists(data + "-wal"));
 
@@ -355,8 +357,7 @@ TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrRep
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
     EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
     EXPECT_TRUE(office.connection().isIntact());
-    // Those of both programs that let go, and those of the one that was killed.
-    EXPECT_EQ(office.count("来电信息"), calls + 300 + 1 + 300 + 300);
+    EXPECT_EQ(office.count("来电信息"), calls + 300);
 
     startIn("N28", backup);
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
@@ -365,6 +366,32 @@ TEST_F(Maintenance, AFileThatAnotherProgramKeepsInWriteAheadModeIsLeftAloneOrRep
     EXPECT_TRUE(office.connection().isIntact());
     EXPECT_EQ(office.count("来电信息"), 0);
     EXPECT_THAT(listed(), ElementsAre(first));
+}
+
+TEST_F(Maintenance, ABackupTakesTheFileBackFromWriteAheadModeOnceTheOtherProgramHasEnded)
+{
+    const Window desktop = logIn();
+    const int calls = office.count("来电信息");
+    {
+        OtherProgram other(data, OtherProgram::Holds::WriteAheadLog);
+        desktop.clickRow("DBGrid1", 1);
+        EXPECT_EQ(other.letGo(), "committed");
+    }
+    desktop.clickRow("DBGrid1", 1);
+    ASSERT_TRUE(QFile::exists(data + "-wal"));
+
+    startIn("N27");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
+    db::Connection copy;
+    copy.open(backup, password);
+    EXPECT_EQ(copy.query("select count(*) as n from [来电信息]")[0].whole("n"), calls + 301);
+    EXPECT_TRUE(copy.isIntact());
+    // Another copy of the program starts beside it.
+    db::Connection connection;
+    db::DataFile another(connection, data, password);
+    EXPECT_EQ(failureOf([&] { another.ConnectDataFile(); }), "no failure");
+    EXPECT_EQ(connection.texts("pragma journal_mode", "journal_mode"), QStringList{"delete"});
 }
 
 TEST_F(Maintenance, ARefusalBesideAProgramInWriteAheadModeLeavesTheProgramItsHoldOnTheFile)
@@ -393,41 +420,86 @@ TEST_F(Maintenance, ARefusalBesideAProgramInWriteAheadModeLeavesTheProgramItsHol
     EXPECT_THAT(office.rows("select [公司电话] from [用户信息]"), ElementsAre("86007777"));
 }
 
-TEST_F(Maintenance, ARefusalBesideAWriteThatSpillsIntoTheFileLeavesTheProgramConnectedAndAtWork)
+TEST_F(Maintenance, ABackupOverOneThatAKilledProgramLeftAJournalBesideIsWhatEveryProgramThenReads)
 {
-    const Window desktop = logIn();
-    OtherProgram other(data, OtherProgram::Holds::SpilledWrite);
-    const QByteArray file = readFile(data);
-    const QByteArray journal = readFile(data + "-journal");
-    ASSERT_FALSE(journal.isEmpty());
-    const std::pair<QString, testing::Matcher<ui::Message>> refusals[]{
-        {"N29", compactionFailed},
-        {"N28", IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)},
+    const QDir folder(office.folder().backupFolder());
+    const auto backupHolds = [&] {
+        db::Connection copy;
+        copy.open(backup, password);
+        return copy.query("select count(*) as n from [来电信息]")[0].whole("n");
     };
-    for (const auto& [entry, refusal] : refusals) {
-        SCOPED_TRACE(entry.toStdString());
-        const Window dialog = startIn(entry, entry == "N28" ? backup : QString());
-        EXPECT_THAT(messages(), ElementsAre(refusal));
-        EXPECT_TRUE(dialog.isOpen());
-        EXPECT_TRUE(readFile(data) == file);
-        EXPECT_TRUE(readFile(data + "-journal") == journal);
-        EXPECT_THAT(listed(), ElementsAre(second, first));
-        dialog.close();
+    logIn();
+    {
+        // Killed half way through a transaction that had spilled into the old backup.
+        OtherProgram killed(backup, OtherProgram::Holds::SpilledWrite);
     }
-    EXPECT_EQ(other.letGo(), "committed");
+    ASSERT_TRUE(QFile::exists(backup + "-journal"));
 
-    // Connected as before: the windows read the data file, and the next compaction goes through.
-    desktop.clickRow("DBGrid1", 1);
-    EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
-    EXPECT_EQ(open("N23").text("Edit1"), "房产中介公司");
-    front().close();
-    desktop.fill({{"Edit1", second}});
-    desktop.click("SpeedButton1");
-    EXPECT_THAT(listed(), ElementsAre(second));
-    startIn("N29");
-    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
-    EXPECT_TRUE(office.connection().isIntact());
-    EXPECT_EQ(office.count("来电信息"), 1 + 5000);
+    startIn("N27");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre("pellin.clb"));
+    EXPECT_TRUE(readFile(backup) == readFile(data));
+    EXPECT_EQ(backupHolds(), 1);
+
+    // A program that has the old backup open keeps it, and is named.
+    OtherProgram reader(backup, OtherProgram::Holds::ReadTransaction);
+    const QByteArray old = readFile(backup);
+    office.insert("来电信息", {{"客户姓名", "王强"}});
+    startIn("N27");
+    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("备份失败，没有生成备份文件 " + backup + '\n' + openElsewhere)));
+    EXPECT_TRUE(readFile(backup) == old);
+    EXPECT_EQ(reader.letGo(), "committed");
+    front().click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_EQ(backupHolds(), 2);
+}
+
+TEST_F(Maintenance, RestoreTakesTheCommittedStateOfABackupAndWritesNothingOfIt)
+{
+    using Holds = OtherProgram::Holds;
+    const QStringList beside{backup, backup + "-journal", backup + "-wal", backup + "-shm"};
+    const auto filesNow = [&] {
+        QByteArrayList bytes;
+        for (const QString& file : beside)
+            bytes << (QFile::exists(file) ? readFile(file) : "none");
+        return bytes;
+    };
+    // Killed in a write that had reached the file, or with its last commits only in the -wal.
+    const std::pair<Holds, int> cases[]{{Holds::SpilledWrite, 0}, {Holds::WriteAheadLog, 300}};
+    logIn();
+    const QByteArray earlier = readFile(backup);
+    for (const auto& [holds, calls] : cases) {
+        SCOPED_TRACE(int(holds));
+        for (const QString& file : beside)
+            QFile::remove(file);
+        writeFile(backup, earlier);
+        {
+            OtherProgram killed(backup, holds);
+        }
+        const QByteArrayList before = filesNow();
+        ASSERT_NE(before.count("none"), beside.size() - 1);
+
+        startIn("N28", backup);
+        EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
+        EXPECT_TRUE(filesNow() == before);
+        EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
+        EXPECT_TRUE(office.connection().isIntact());
+        EXPECT_EQ(office.count("来电信息"), calls);
+        EXPECT_THAT(listed(), ElementsAre(first));
+    }
+}
+
+TEST_F(Maintenance, AFailureToConnectAfterARefusalIsToldWithTheRefusal)
+{
+    logIn();
+    const QByteArray good = readFile(backup);
+    writeFile(backup, QByteArray(good).replace(good.size() / 2, 8, "xxxxxxxx"));
+    writeFile(data, readFile(data).replace(0, 4096, QByteArray(4096, 'x')));
+
+    startIn("N28", backup);
+
+    EXPECT_THAT(messages(),
+                ElementsAre(AllOf(IsErrorWith("\n备份文件已损坏。\n"), IsErrorWith("无法打开数据文件 " + data))));
 }
 
 TEST_F(Maintenance, RestoreReadsTheBackupOnlyWhileNoProgramWritesToIt)
@@ -508,6 +580,39 @@ TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
         dialog.close();
         desktop.clickRow("DBGrid1", 1);
         EXPECT_THAT(desktop.text("Memo2"), Holds("陈建国"));
+    }
+}
+
+TEST_F(Maintenance, LongWorkNamesEachStepAsItGoes)
+{
+    const QString copying = "正在复制数据文件……";
+    const QString checking = "正在检查数据文件……";
+    const QString opening = "正在打开数据文件……";
+    const std::tuple<QString, QString, QStringList> cases[]{
+        {"N27", "正在备份，请稍候......", {copying, checking}},
+        {"N29", "正在压缩，请稍候......", {copying, "正在压缩数据文件……", checking, opening}},
+        {"N28", "正在恢复，请稍候......", {"正在读取备份文件……", "正在检查备份文件……", opening}},
+    };
+    const Window desktop = logIn();
+    for (const auto& [entry, text, steps] : cases) {
+        SCOPED_TRACE(entry.toStdString());
+        QStringList seen;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            const Window progress = window("ysgcForm");
+            const QString shown = progress.isOpen() ? progress.text("Panel1") + ' ' + progress.text("Label1") : "";
+            if (progress.isOpen() && !progress.text("Label1").isEmpty() && !seen.contains(shown))
+                seen << shown;
+        });
+        watch.start(0);
+        startIn(entry, entry == "N28" ? backup : QString());
+        watch.stop();
+        QStringList expected;
+        for (const QString& step : steps)
+            expected << text + ' ' + step;
+        EXPECT_EQ(seen, expected);
+        EXPECT_FALSE(window("ysgcForm").isOpen());
+        messages();
     }
 }
 

@@ -173,6 +173,54 @@ TEST(ConnectDataFile, HoldsALockUnderWhichTheFileIsNotReplaced)
     EXPECT_THAT(QDir(office.folder().path() + "/data").entryList(QDir::Files), ElementsAre("pellin.cld"));
 }
 
+TEST(ConnectDataFile, ClearsWhatAKilledCompactionOrRestoreLeftOnlyWhileNoOtherCopyRuns)
+{
+    Office office;
+    const QString data = office.folder().dataFile();
+    const QDir folder = QFileInfo(data).dir();
+    const QStringList leftOvers{"pellin1.cld", "pellin1.cld-journal", "pellin.cld.tmp", "pellin.cld.tmp-journal"};
+    const QStringList officesOwn{"pellin.cld", "pellin2.cld", "pellin.cld.tmp.old"};
+    for (const QString& name : leftOvers + officesOwn.mid(1))
+        writeFile(folder.filePath(name), "half written");
+    db::Connection first;
+    db::Connection second;
+    db::DataFile running(first, data, password);
+    db::DataFile starting(second, data, password);
+
+    running.ConnectDataFile();
+    EXPECT_THAT(folder.entryList(QDir::Files), UnorderedElementsAreArray(officesOwn));
+
+    for (const QString& name : leftOvers)
+        writeFile(folder.filePath(name), "another copy's draft");
+    starting.ConnectDataFile();
+    EXPECT_THAT(folder.entryList(QDir::Files), UnorderedElementsAreArray(officesOwn + leftOvers));
+    running.disconnect();
+    starting.disconnect();
+    starting.ConnectDataFile();
+    EXPECT_THAT(folder.entryList(QDir::Files), UnorderedElementsAreArray(officesOwn));
+}
+
+TEST(ReplacingTheDataFile, KeepsEveryOtherProgramOutFromTheCopyUntilTheRename)
+{
+    Office office;
+    const QString data = office.folder().dataFile();
+    const QString backup = office.path("pellin.clb");
+    db::Connection connection;
+    db::DataFile running(connection, data, password);
+    running.ConnectDataFile();
+    running.backUpTo(backup);
+    std::vector<std::string> answers;
+    // The copy is read through the engine's handle: had the program read it through one of its own, closing that would
+    // have dropped the engine's lock on the file too.
+    const db::DataFile::Progress whileChecking = [&](const QString& step, qint64, qint64) {
+        if (step.contains("检查") && answers.size() < 2)
+            answers.push_back(OtherProgram::triesToHold(data, OtherProgram::Holds::Nothing).toStdString());
+    };
+    running.compact(whileChecking);
+    running.restoreFrom(backup, whileChecking);
+    EXPECT_THAT(answers, ElementsAre(HasSubstr("其它程序使用"), HasSubstr("其它程序使用")));
+}
+
 TEST(ReplacingTheDataFile, LeavesAProgramThatHoldsNoTransactionToFailAtItsNextWrite)
 {
     Office office;

@@ -28,6 +28,7 @@ TEST_F(StartUp, ReportsADataFileThatCannotBeOpenedAndShowsNoLogin)
         {"a damaged 用户信息", [&] { damage("用户信息"); }},
         {"not a database", [&] { writeFile(data, QByteArray(8192, 'x')); }},
         {"another password", [&] { writeFile(settings, "[velmora]\nDatabasePassword=abcdefghijkl\n"); }},
+        {"a table short of a column", [&] { office.dropColumn("用户信息", "公司电话"); }},
     };
     for (const auto& [fault, cause] : faults) {
         SCOPED_TRACE(fault.toStdString());
@@ -43,6 +44,9 @@ TEST_F(StartUp, ReportsADataFileThatCannotBeOpenedAndShowsNoLogin)
         EXPECT_EQ(shown[0].kind, ui::Message::Kind::Error);
         EXPECT_EQ(shown[0].caption, "Application Error");
         EXPECT_THAT(shown[0].text, Holds(data));
+        if (fault == "a table short of a column") {
+            EXPECT_THAT(shown[0].text, Holds("数据表“用户信息”缺少字段“公司电话”"));
+        }
         EXPECT_FALSE(window("LoginForm").isOpen());
         EXPECT_FALSE(mainForm().isOpen());
     }

@@ -93,14 +93,19 @@ void Office::insert(const QString& table, const db::Values& byColumn)
 
 void Office::dropColumn(const QString& table, const QString& column)
 {
-    const db::Rows rows = connection().query("select * from [" + table + ']');
+    test::dropColumn(connection(), table, column);
+}
+
+void dropColumn(db::Connection& connection, const QString& table, const QString& column)
+{
+    const db::Rows rows = connection.query("select * from [" + table + ']');
     QStringList kept;
     for (const db::Column& each : rows.columns())
         kept << each.name();
     kept.removeOne(column);
-    execute("create table narrower as select [" + kept.join("],[") + "] from [" + table + ']');
-    execute("drop table [" + table + ']');
-    execute("alter table narrower rename to [" + table + ']');
+    connection.executeScript(("create table narrower as select [" + kept.join("],[") + "] from [" + table + "];"
+                              + "drop table [" + table + "]; alter table narrower rename to [" + table + ']')
+                                 .toUtf8());
 }
 
 void Office::addProperty(const QString& number, db::Values differences)

@@ -55,6 +55,9 @@ private:
     quint64 m_connectedInode = 0;
 };
 
+/// Rebuilds the table without the column, as a file that another program has changed would lack it.
+void dropColumn(db::Connection& connection, const QString& table, const QString& column);
+
 /// The message of the error that the work throws, or "no failure".
 std::string failureOf(const std::function<void()>& work);
 

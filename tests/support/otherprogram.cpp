@@ -11,10 +11,21 @@ constexpr int patienceMs = 60'000;
 } // namespace
 
 OtherProgram::OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder)
+    : OtherProgram(dataFile, holds, backupFolder, Started{})
+{
+    EXPECT_EQ(answer(), "ready");
+}
+
+OtherProgram::OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder, Started)
 {
     static const QStringList modes{"idle", "read", "write", "backup", "wal", "walread", "spill"};
     m_process.start(VELMORA_OTHER_PROGRAM, {dataFile, modes.at(int(holds)), backupFolder});
-    EXPECT_EQ(answer(), "ready");
+}
+
+QString OtherProgram::triesToHold(const QString& dataFile, Holds holds)
+{
+    OtherProgram other(dataFile, holds, {}, Started{});
+    return other.answer();
 }
 
 OtherProgram::~OtherProgram()

@@ -19,6 +19,9 @@ public:
 
     /// Returns once the program holds it.
     OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder = {});
+
+    /// What another program answers that tries to take hold of the file: "ready", or its failure. It then ends.
+    static QString triesToHold(const QString& dataFile, Holds holds);
     ~OtherProgram();
     Q_DISABLE_COPY_MOVE(OtherProgram)
 
@@ -33,6 +36,9 @@ public:
     QString rollBack();
 
 private:
+    struct Started { };
+    OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder, Started);
+
     QString tell(const QByteArray& line);
     QString answer();
 
