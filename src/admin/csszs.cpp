@@ -33,7 +33,7 @@ void TcsszsForm::modify(const LookupList& list)
 
 void TcsszsForm::present(const LookupList& list)
 {
-    m_list = &(m_dm.*list.dataset);
+    m_list = &list;
     m_frame->setTitle(list.table);
     showModal();
 }
@@ -41,10 +41,13 @@ void TcsszsForm::present(const LookupList& list)
 void TcsszsForm::save()
 {
     fields().requireInput();
+    const db::Values values = fields().values();
+    m_list->keepFixedUnique(values.at("名称").text());
+    db::Dataset& list = m_dm.*m_list->dataset;
     if (FAddMode)
-        m_list->append(fields().values());
+        list.append(values);
     else
-        m_list->post(fields().values());
+        list.post(values);
     accept();
 }
 

@@ -18,7 +18,7 @@ private:
     void save();
 
     TvelmoraDMForm& m_dm;
-    db::Dataset* m_list = nullptr;
+    const LookupList* m_list = nullptr;
     QGroupBox* m_frame = nullptr;
     bool FAddMode = false;
 };

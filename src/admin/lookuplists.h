@@ -16,6 +16,9 @@ struct LookupList {
 
     /// Stops with the reason when the current value is one of the fixed ones. `change` is "修改" or "删除".
     void keepFixed(const TvelmoraDMForm& dm, const QString& change) const;
+
+    /// Stops with the reason when a new or renamed value would take the name of a fixed one, and stand beside it.
+    void keepFixedUnique(const QString& name) const;
 };
 
 inline constexpr LookupList lookupLists[]{

@@ -233,7 +233,7 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
         lock.reset();
 
     check(draft, kind, progress);
-    QFile::setPermissions(draft, QFile::permissions(m_path) | QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(draft, QFile::ReadOwner | QFile::WriteOwner);
     std::optional<HandLock> targetLock;
     if (!replacesDataFile && QFileInfo::exists(target))
         targetLock.emplace(target, HandLock::Kind::Exclusive);

@@ -3,6 +3,7 @@
 #include "os/error.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -72,6 +73,21 @@ std::unique_ptr<QFile> openForReading(const QString& path)
     return file;
 }
 
+bool makePrivateFolder(const QString& path)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (const QString above = QFileInfo(folder).path(); above != folder && !makePrivateFolder(above))
+        return false;
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), S_IRWXU) != 0)
+        return errno == EEXIST && QFileInfo(folder).isDir();
+    // The umask may have taken the owner's own bits.
+    ::chmod(name.constData(), S_IRWXU);
+    return true;
+}
+
 void copyInto(QFile& source, const QString& target, const Progress& progress)
 {
     copyInto([&source](QByteArray& block) { return source.read(block.data(), block.size()); },
@@ -81,7 +97,8 @@ void copyInto(QFile& source, const QString& target, const Progress& progress)
 void copyInto(const Reader& read, qint64 size, const QString& source, const QString& target, const Progress& progress)
 {
     QFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                   QFile::ReadOwner | QFile::WriteOwner))
         fail("写入", target);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 done = 0;

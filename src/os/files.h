@@ -10,16 +10,21 @@ namespace velmora::os {
 
 std::unique_ptr<QFile> openForReading(const QString& path);
 
+/// Makes the folder, and those above it that are missing, readable by the user alone, whatever the umask. A folder that
+/// is there keeps its mode. False if the folder is not there afterwards.
+bool makePrivateFolder(const QString& path);
+
 /// Hears how far a long piece of work has come: `done` of `whole`, or of an unknown whole where `whole` is 0.
 using Progress = std::function<void(qint64 done, qint64 whole)>;
 
-/// Writes what is left to read of `source` into the new file `target`.
+/// Writes what is left to read of `source` into the new file `target`, which only the user can read.
 void copyInto(QFile& source, const QString& target, const Progress& progress = {});
 
 /// Reads into the block at most its size, and returns how much it read: 0 at the end, less than 0 if it failed.
 using Reader = std::function<qint64(QByteArray& block)>;
 
-/// Writes what `read` gives of the file `source`, `size` bytes long, into the new file `target`.
+/// Writes what `read` gives of the file `source`, `size` bytes long, into the new file `target`, which
+/// only the user can read.
 void copyInto(const Reader& read, qint64 size, const QString& source, const QString& target,
               const Progress& progress = {});
 

@@ -2,6 +2,7 @@
 
 #include "os/clock.h"
 #include "os/error.h"
+#include "os/files.h"
 #include "ui/messages.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ QStringList expiredBackups(const QMap<QString, QDateTime>& backups, QDate today,
 void AutoBackupOnExit(db::DataFile& dataFile, const QString& folder, ui::ProgressWindow& progress)
 {
     dataFile.disconnect();
-    if (!QDir().mkpath(folder))
+    if (!os::makePrivateFolder(folder))
         return;
     const QDir place(folder);
     const QString todays = place.filePath("pellin" + os::today().toString(u"yyMMdd") + ".clb");

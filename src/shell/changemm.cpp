@@ -43,7 +43,9 @@ void TchangemmForm::changePassword()
 {
     RequireText(*m_newPassword, "操作密码不能为空！");
     const auto known = findOperator(m_dm, OperatorName);
-    if (!known || !PasswordMatches(m_oldPassword->text(), known->value("操作密码"))) {
+    if (!known)
+        refuseFormerOperator(OperatorName);
+    if (!PasswordMatches(m_oldPassword->text(), known->value("操作密码"))) {
         m_oldPassword->clear();
         refuse(*m_oldPassword, "原密码不正确无法更改！");
     }

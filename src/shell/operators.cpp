@@ -19,6 +19,11 @@ std::optional<db::Record> findOperator(TvelmoraDMForm& dm, const QString& name)
     return dm.ADOQ_change.read("select * from [操作人员] where [操作人员]=:czry", {{"czry", name}}).first();
 }
 
+void refuseFormerOperator(const QString& name)
+{
+    stopWithError("对不起，“" + name + "”已不再是本系统的操作人员，请重新登陆！");
+}
+
 void storePassword(TvelmoraDMForm& dm, const QString& name, const QString& password)
 {
     dm.ADOQ_change.store("update [操作人员] set [操作密码]=:czmm where [操作人员]=:czry",

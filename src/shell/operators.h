@@ -10,6 +10,9 @@ namespace velmora {
 ui::ChoiceBox& operatorList(TvelmoraDMForm& dm, const QString& caption, ui::TextBox* const& password);
 
 std::optional<db::Record> findOperator(TvelmoraDMForm& dm, const QString& name);
+
+/// Ends the running handler: the operator who is logged in has been deleted by another program, or another copy.
+[[noreturn]] void refuseFormerOperator(const QString& name);
 void storePassword(TvelmoraDMForm& dm, const QString& name, const QString& password);
 
 /// Refuses an unknown operator and a wrong password. A password that was stored in plain text is stored as a hash.

@@ -15,13 +15,17 @@ public:
     /// Written by the login and the re-login alone.
     QString OperatorName;
 
-    /// Only a stored "no" refuses a function. A missing row grants it, and the super user holds them all.
+    /// Only a stored "no" refuses a function. A missing row grants it, and the super user holds them all. An operator
+    /// whom another program has deleted while he works holds none.
     bool holds(const QString& function) const;
 
     /// Ends the running handler with the refusal unless the operator holds the right.
     void CheckRight(const QString& function) const;
 
 private:
+    /// Nothing once the operator is no longer in the data file.
+    std::optional<bool> right(const QString& function) const;
+
     TvelmoraDMForm& m_dm;
 };
 

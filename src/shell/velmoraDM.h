@@ -17,8 +17,11 @@ public:
     db::Dataset ADOQ_khbhxx{mainADOC, "select * from [客户信息] where [客户编号]=:khbh"};
 
     // Operators and rights
-    db::Dataset ADOQ_findgzqx{
-        mainADOC, "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc"};
+    /// No row once the operator is gone; a null right where he has no row for the function.
+    db::Dataset ADOQ_findgzqx{mainADOC,
+                              "select [工作人员操作权限].[操作权限] from [操作人员]"
+                              " left join [工作人员操作权限] on [工作人员操作权限].[操作人员]=[操作人员].[操作人员]"
+                              " and [系统功能名称]=:gnmc where [操作人员].[操作人员]||''=:czry"};
     db::Dataset ADOQ_findsamery{mainADOC, "select * from [操作人员] where [操作人员]=:czry"};
     db::Dataset ADODS_gzqx{mainADOC, "select * from [操作权限集合表]"};
     db::Dataset ADODS_gzry{mainADOC, "select [操作人员] from [操作人员] where [操作人员]<>'超级用户'"};

@@ -643,7 +643,7 @@ TEST_F(Maintenance, CleanUpEmptiesTheSixTablesTogetherAndNoOther)
     EXPECT_EQ(counts(), expected);
 }
 
-TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfItsRows)
+TEST_F(Maintenance, CompactionShrinksTheFileForTheOfficesAccountAloneAndKeepsTheOrderOfItsRows)
 {
     const QDir dataFolder = QFileInfo(data).dir();
     writeFile(dataFolder.filePath("pellin1.cld"), "left by a compaction that failed");
@@ -651,8 +651,7 @@ TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfI
     office.execute("delete from [房源跟进]");
     for (const QString number : {"03", "01", "02"})
         office.insert("部门信息", {{"部门编号", number}});
-    QFile::setPermissions(data, QFile::permissions(data) | QFile::WriteGroup);
-    const QFile::Permissions permissions = QFile::permissions(data);
+    QFile::setPermissions(data, QFile::permissions(data) | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther);
     const qint64 size = QFileInfo(data).size();
     logIn();
 
@@ -660,7 +659,7 @@ TEST_F(Maintenance, CompactionShrinksTheFileAndKeepsItsPermissionsAndTheOrderOfI
 
     EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经压缩数据成功！")));
     EXPECT_LT(QFileInfo(data).size(), size - 400'000);
-    EXPECT_EQ(QFile::permissions(data), permissions);
+    EXPECT_EQ(QFile::permissions(data), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_THAT(office.rows("select * from [部门信息]"), ElementsAre("03|NULL", "01|NULL", "02|NULL"));
     EXPECT_THAT(dataFolder.entryList(QDir::Files), ElementsAre("pellin.cld"));
 }

@@ -117,6 +117,64 @@ TEST_F(BasicSettings, TheValuesThatTheProgramWritesOrTestsAreNeitherRenamedNorDe
     EXPECT_THAT(office.rows("select [名称] from [客户状态]"), ElementsAre("观望", "已签约", "已失效"));
 }
 
+TEST_F(BasicSettings, NoValueIsAddedOrRenamedBesideAFixedOneOfTheSameName)
+{
+    const QList<std::pair<QString, QString>> fixed{
+        {"房源状态", "正常状态"}, {"房源状态", "已经成交"}, {"房源状态", "已经失效"}, {"客户状态", "已签约"},
+        {"客户状态", "已失效"},   {"跟进方式", "电话"},     {"分成说明", "开发分成"},
+    };
+    office.insert("房源状态", {{"名称", "暂停出售"}});
+    const auto storedLists = [this] {
+        QStringList rows;
+        for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
+            rows << office.rows("select * from [" + table + ']');
+        return rows;
+    };
+    const QStringList before = storedLists();
+    logIn();
+    const Window lists = open("N22");
+
+    for (const auto& [table, value] : fixed) {
+        const QString why = "“" + value + "”是系统固定使用的参数，不能重复！\n程序按这个名称登记和识别记录。";
+        lists.choose("TreeView1", table);
+        // The first value of each of these lists that the program leaves free.
+        const QStringList shown = lists.rows("DBGrid1");
+        const int free = int(std::ranges::find_if(shown,
+                                                  [&](const QString& name) {
+                                                      return std::ranges::none_of(
+                                                          fixed, [&](const auto& one) { return one.second == name; });
+                                                  })
+                             - shown.begin());
+        ASSERT_LT(free, shown.size()) << table.toStdString();
+        for (const QString& typed : {value, ' ' + value, value + "  ", "\u3000" + value}) {
+            SCOPED_TRACE((table + " [" + typed + ']').toStdString());
+            lists.click("BitBtn1");
+            const Window editor = front();
+            editor.type("Edit1", typed);
+            editor.click("BitBtn1");
+            EXPECT_THAT(messages(), ElementsAre(error(why)));
+            EXPECT_TRUE(editor.isOpen());
+            editor.close();
+
+            lists.doubleClickRow("DBGrid1", free);
+            editor.type("Edit1", typed);
+            editor.click("BitBtn1");
+            EXPECT_THAT(messages(), ElementsAre(error(why)));
+            EXPECT_TRUE(editor.isOpen());
+            editor.close();
+        }
+        EXPECT_EQ(lists.rows("DBGrid1"), shown);
+    }
+    EXPECT_EQ(storedLists(), before);
+
+    // A name that only holds a fixed one is as free as ever.
+    lists.click("BitBtn1");
+    front().type("Edit1", " 开发分成（外） ");
+    front().click("BitBtn1");
+    EXPECT_THAT(messages(), IsEmpty());
+    EXPECT_THAT(office.rows("select [名称] from [分成说明]"), testing::Contains("开发分成（外）"));
+}
+
 TEST_F(BasicSettings, ATemplatePointsAtAFileThatNeedNotExist)
 {
     office.insert("合同样本", {{"合同名称", "买卖合同"}, {"存放路径", "/nowhere/sale.doc"}});

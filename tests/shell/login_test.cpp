@@ -245,7 +245,8 @@ TEST_F(PasswordChange, NeedsTheOldPasswordAndStoresTheNewOneTrimmed)
     const Window again = open("ToolButton6");
     again.fill({{"Edit1", "xin9"}, {"Edit2", "3"}});
     again.click("BitBtn1");
-    EXPECT_THAT(messages(), ElementsAre(error("原密码不正确无法更改！")));
+    EXPECT_THAT(messages(), ElementsAre(error("对不起，“小张”已不再是本系统的操作人员，请重新登陆！")));
+    EXPECT_THAT(office.rows("select * from [操作人员]"), SizeIs(1));
 }
 
 } // namespace velmora::test

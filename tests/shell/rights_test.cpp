@@ -146,6 +146,43 @@ TEST_F(Rights, OnlyAStoredNoRefusesAndTheSuperUserNeedsNoRows)
     EXPECT_THAT(messages(), IsEmpty());
 }
 
+TEST_F(Rights, AnOperatorDeletedWhileHeWorksHoldsNoneAndIsToldToLogInAgain)
+{
+    office.addProperty("FC202403140001");
+    setRight("公司信息", "0");
+    const Window main = logIn("小张");
+    EXPECT_THAT(main.text("Memo2"), Holds("陈建国"));
+
+    // Another copy of the program deletes him, as its rights editor does.
+    office.execute("delete from [工作人员操作权限] where [操作人员]='小张'");
+    office.execute("delete from [操作人员] where [操作人员]='小张'");
+    const ui::Message gone = error("对不起，“小张”已不再是本系统的操作人员，请重新登陆！");
+    for (const char* entry : {"ToolButton7", "N23", "N8", "fcOutlookBar1OutlookList1Items1", "N26", "N27", "N35",
+                              "ToolButton1", "BitBtn4"}) {
+        EXPECT_EQ(reach(entry).name(), "mainForm") << entry;
+        EXPECT_THAT(previews(), IsEmpty());
+        EXPECT_THAT(messages(), ElementsAre(gone)) << entry;
+        closeAllBut(main);
+    }
+    main.clickRow("DBGrid1", 1);
+    EXPECT_THAT(main.text("Memo1"), Holds("详细信息"));
+    EXPECT_EQ(main.text("Memo2"), "");
+
+    const Window password = open("ToolButton6");
+    password.fill({{"Edit1", "1"}, {"Edit2", "2"}});
+    password.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(gone));
+    password.close();
+
+    // The re-login stays open to him, and gives the program to an operator who is there.
+    const Window relogin = open("ToolButton9");
+    relogin.fill({{"ComboBox1", "超级用户"}, {"Edit1", "8888"}});
+    relogin.click("BitBtn1");
+    EXPECT_EQ(reach("ToolButton7").name(), "gsxxForm");
+    closeAllBut(main);
+    EXPECT_THAT(main.text("Memo2"), Holds("业主姓名"));
+}
+
 TEST_F(Rights, LeaveTheEntriesThatNeedNoneOpenToAnOperatorWithoutAny)
 {
     office.execute("update [工作人员操作权限] set [操作权限]=0");
