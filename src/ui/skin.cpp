@@ -8,6 +8,12 @@
 #include <QTranslator>
 #include <QWidget>
 
+// Resources of a static library are linked only when named, and that must happen outside any namespace.
+static void linkSkin()
+{
+    Q_INIT_RESOURCE(skin);
+}
+
 namespace velmora::ui {
 
 namespace {
@@ -31,6 +37,12 @@ QLineEdit[readOnly="true"], QLineEdit:disabled, QPlainTextEdit[readOnly="true"] 
 QLineEdit:disabled { color: #56646e; }
 QAbstractSpinBox QLineEdit { padding: 0; min-height: 0; border: none; }
 QComboBox, QAbstractSpinBox { min-height: 22px; }
+QComboBox { padding: 0 2px; border: 1px solid #b9c7d1; border-radius: 2px; background: white; }
+QComboBox:focus { border-color: #1d6a96; }
+QComboBox::drop-down { width: 18px; border: none; }
+QComboBox::down-arrow { image: url(:/ui/down-arrow.svg); width: 10px; height: 6px; }
+QComboBox:!editable:focus { background: #eaf3f9; }
+QComboBox:disabled { background: #f8fafc; color: #56646e; }
 
 QGroupBox { margin-top: 9px; padding-top: 6px; border: 1px solid #d0dae1; border-radius: 4px; }
 QGroupBox[untitled="true"] { margin-top: 0; padding-top: 0; }
@@ -133,6 +145,7 @@ void applySkin()
     font.setPixelSize(12);
 
     speakChinese();
+    linkSkin();
     QApplication::setStyle(new Style);
     QApplication::setPalette(palette());
     QApplication::setFont(font);
