@@ -74,10 +74,11 @@ QString newDraftIn(const QDir& folder)
 void copyAsCommitted(const QString& source, const QString& draft, const os::Progress& progress)
 {
     HandLock lock(source, HandLock::Kind::Shared);
-    // A program with the file in write-ahead mode holds the shared lock all along: only a -wal that no program has open
-    // can be read whole.
+    // A program with the file in write-ahead mode holds the shared lock all along, and keeps its -shm beside it, and
+    // may write into its -wal and from there into the file meanwhile: such a file is read only while no program has it
+    // open.
     const bool logged = QFileInfo(walOf(source)).size() > 0;
-    if (logged)
+    if (logged || QFileInfo::exists(source + "-shm"))
         lock.raise();
     // A program that writes a transaction has not yet touched the file, and its journal is still its own.
     const bool journalled = !lock.isReserved() && QFileInfo::exists(journalOf(source));
