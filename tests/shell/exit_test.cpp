@@ -1,5 +1,6 @@
 #include "support/filesizelimit.h"
 #include "support/forms.h"
+#include "support/otherprogram.h"
 
 #include "os/settings.h"
 
@@ -126,6 +127,28 @@ TEST_F(Exit, KeepsTheNewestBackupHoweverOldAfterAFailedCopy)
     exitWithFullDisk();
     EXPECT_THAT(messages(), ElementsAre(question(exitQuestion), Field(&ui::Message::kind, ui::Message::Kind::Error)));
     EXPECT_THAT(backups(), ElementsAre("pellin240102.clb"));
+}
+
+TEST_F(Exit, BacksUpAFileThatAnotherProgramLeftInWriteAheadMode)
+{
+    const QString data = office.folder().dataFile();
+    office.addProperty("FC202403150001");
+    const Window main = logIn();
+    {
+        OtherProgram other(data, OtherProgram::Holds::WriteAheadLog);
+        main.clickRow("DBGrid1", 0);
+        EXPECT_EQ(other.letGo(), "committed");
+    }
+    main.clickRow("DBGrid1", 0);
+    ASSERT_TRUE(QFile::exists(data + "-wal"));
+    main.click("ToolButton10");
+    EXPECT_TRUE(hasFinished);
+    EXPECT_THAT(messages(), ElementsAre(question(exitQuestion)));
+    EXPECT_THAT(backups(), ElementsAre("pellin240315.clb"));
+    db::Connection copy;
+    copy.open(backupOf(now.date()), os::Settings::defaultDatabasePassword);
+    EXPECT_EQ(copy.query("select count(*) as n from [来电信息]")[0].whole("n"), 301);
+    EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
 }
 
 TEST_F(Exit, EndsWithoutABackupOrAWordWhereTheFolderCannotBeMade)
