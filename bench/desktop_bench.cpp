@@ -44,40 +44,69 @@ Cost startUp(const QString& office)
     return cost;
 }
 
-/// Each round takes the three parts of the figure in turn, so that whatever else the machine is doing weighs on all
-/// of them alike, and makes a figure of its own. The first round only fills the system's caches.
-void StartUp(benchmark::State& state)
-{
-    constexpr int rounds = 9;
+/// The start-up on an office against the empty one, over a read of the same two lists through the engine alone.
+struct StartUpFigure {
     std::vector<double> empties;
-    std::vector<double> larges;
-    std::vector<double> bares;
+    std::vector<double> starts;
+    std::vector<double> reads;
+    std::vector<double> steps;
     std::vector<double> figures;
     qint64 growth = 0;
+};
+
+/// Each round takes the parts of the figure in turn, so that whatever else the machine is doing weighs on all of them
+/// alike, and makes a figure of its own. The first round only fills the system's caches.
+StartUpFigure startUpRounds(benchmark::State& state, const QString& office, Fixture& fixture)
+{
+    constexpr int rounds = 9;
+    StartUpFigure taken;
     for (auto _ : state) {
         for (int round = 0; round <= rounds; ++round) {
             const Cost empty = startUp(Offices::empty());
-            const Cost large = startUp(Offices::large());
-            const double bare = seconds([] {
-                Fixture::large().bareRead(PropertyListQuery);
-                Fixture::large().bareRead(CustomerMatchQuery);
+            const Cost start = startUp(office);
+            const double read = seconds([&] {
+                fixture.bareRead(PropertyListQuery);
+                fixture.bareRead(CustomerMatchQuery);
+            });
+            const double step = seconds([&] {
+                fixture.bareStep(PropertyListQuery);
+                fixture.bareStep(CustomerMatchQuery);
             });
             if (round == 0)
                 continue;
-            empties.push_back(empty.time());
-            larges.push_back(large.time());
-            bares.push_back(bare);
-            figures.push_back((large.time() - empty.time()) / bare);
-            growth = large.growth - empty.growth;
+            taken.empties.push_back(empty.time());
+            taken.starts.push_back(start.time());
+            taken.reads.push_back(read);
+            taken.steps.push_back(step);
+            taken.figures.push_back((start.time() - empty.time()) / read);
+            taken.growth = start.growth - empty.growth;
         }
     }
-    state.counters["empty_ms"] = median(empties) * 1000;
-    state.counters["large_ms"] = median(larges) * 1000;
-    state.counters["bare_ms"] = median(bares) * 1000;
-    state.counters["least"] = *std::ranges::min_element(figures);
-    state.counters["most"] = *std::ranges::max_element(figures);
-    figure(state, "3  start-up, 100,000 + 100,000 less empty / bare read of both lists", median(figures), 1.5);
-    figure(state, "3  start-up, 100,000 + 100,000 less empty, MB", double(growth) / 1e6, 100);
+    state.counters["empty_ms"] = median(taken.empties) * 1000;
+    state.counters["start_ms"] = median(taken.starts) * 1000;
+    state.counters["bare_ms"] = median(taken.reads) * 1000;
+    state.counters["step_ms"] = median(taken.steps) * 1000;
+    state.counters["least"] = *std::ranges::min_element(taken.figures);
+    state.counters["most"] = *std::ranges::max_element(taken.figures);
+    return taken;
+}
+
+void StartUp(benchmark::State& state)
+{
+    const StartUpFigure taken = startUpRounds(state, Offices::large(), Fixture::large());
+    figure(state, "3  start-up, 100,000 + 100,000 less empty / bare read of both lists", median(taken.figures), 1.5);
+    figure(state, "3  start-up, 100,000 + 100,000 less empty, MB", double(taken.growth) / 1e6, 100);
+}
+
+/// The same on rows that another program wrote, with a text in every column.
+void StartUpOnFilledRows(benchmark::State& state)
+{
+    const StartUpFigure taken = startUpRounds(state, Offices::filled(), Fixture::filled());
+    std::vector<double> overSteps;
+    for (size_t round = 0; round < taken.figures.size(); ++round)
+        overSteps.push_back((taken.starts[round] - taken.empties[round]) / taken.steps[round]);
+    state.counters["over_steps"] = median(overSteps);
+    figure(state, "3  start-up, every column filled, less empty / bare read of both lists", median(taken.figures), 1.5);
 }
 
 /// Clicks on rows of a grid in turn, and returns the least time of one click.
@@ -152,6 +181,7 @@ void ManagementWindowOpening(benchmark::State& state)
 } // namespace
 
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartUpOnFilledRows)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DesktopRowClick)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PreviewFirstPage)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FollowUpRowClick)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -720,10 +720,12 @@ private:
 
 } // namespace
 
-OfficeSize readOfficeSize(const QStringList& arguments)
+namespace {
+
+/// The options that count something, in the order in which the usage names them.
+std::vector<std::pair<QString, int*>> countsOf(OfficeSize& size)
 {
-    OfficeSize size;
-    const std::map<QString, int*> counts{
+    return {
         {"--employees", &size.employees},
         {"--properties", &size.properties},
         {"--customers", &size.customers},
@@ -734,13 +736,22 @@ OfficeSize readOfficeSize(const QStringList& arguments)
         {"--reminders", &size.reminders},
         {"--days", &size.days},
     };
+}
+
+} // namespace
+
+OfficeSize readOfficeSize(const QStringList& arguments)
+{
+    OfficeSize size;
+    const auto counts = countsOf(size);
     for (int position = 0; position < arguments.size(); position += 2) {
         const QString& name = arguments[position];
         if (position + 1 >= arguments.size())
             throw Error(name + " needs a value");
         const QString& text = arguments[position + 1];
         bool ok = false;
-        if (const auto count = counts.find(name); count != counts.end()) {
+        if (const auto count = std::ranges::find(counts, name, &std::pair<QString, int*>::first);
+            count != counts.end()) {
             *count->second = text.toInt(&ok);
             ok = ok && *count->second >= 0;
         } else if (name == "--seed") {
@@ -756,6 +767,15 @@ OfficeSize readOfficeSize(const QStringList& arguments)
             throw Error(name + " cannot be " + text);
     }
     return size;
+}
+
+QStringList officeSizeOptions()
+{
+    OfficeSize defaults;
+    QStringList options;
+    for (const auto& [name, count] : countsOf(defaults))
+        options << QString("[%1 %2]").arg(name).arg(*count);
+    return options << QString("[--seed %1]").arg(defaults.seed) << "[--until yyyy-mm-dd, by default today]";
 }
 
 void fillOffice(db::Connection& connection, const OfficeSize& size)

@@ -20,10 +20,15 @@ struct OfficeSize {
     quint64 seed = 1;
     QDate until = QDate::currentDate(); ///< The last day of business; the records span the days before it.
     int days = 730;
+
+    bool operator==(const OfficeSize&) const = default;
 };
 
 /// Reads "--properties 100000 --seed 7 --until 2024-03-15" and the like. Throws on what it cannot read.
 OfficeSize readOfficeSize(const QStringList& arguments);
+
+/// The options that readOfficeSize reads, each with its default: "[--properties 3000]" and the like.
+QStringList officeSizeOptions();
 
 /// Fills the data file of a connection, a copy of the data file as it ships, in one transaction: the company,
 /// departments and staff, then properties, customers, their follow-ups, calls, contracts with their shares, and

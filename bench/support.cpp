@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +59,64 @@ QString madeOffice(const QString& name, OfficeSize size)
         makeOffice(office, VELMORA_DATA_FILE, size);
     }
     return office.dataFile();
+}
+
+/// Opens a data file through the engine alone, with the key and the settings of the program's own connection.
+sqlite3* openEngine(const QString& dataFile, int mode)
+{
+    sqlite3* engine = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dataFile).constData(), &engine, mode, nullptr) != SQLITE_OK) {
+        sqlite3_close(engine);
+        throw Error("cannot open " + dataFile);
+    }
+    const QByteArray keying = "pragma key = '" + Offices::password().toUtf8()
+                            + "'; pragma cipher_compatibility = 3; pragma cipher_page_size = 4096;"
+                              " select count(*) from sqlite_master;";
+    if (sqlite3_exec(engine, keying.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(engine);
+        throw Error("cannot read " + dataFile);
+    }
+    return engine;
+}
+
+void run(sqlite3* engine, const QString& sql)
+{
+    char* failure = nullptr;
+    if (sqlite3_exec(engine, sql.toUtf8().constData(), nullptr, nullptr, &failure) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(failure);
+        sqlite3_free(failure);
+        throw Error(reason);
+    }
+}
+
+/// What another program leaves in a file whose rows it wrote: every text of the properties and customers filled,
+/// also those that the program's windows leave empty, each row with texts of its own.
+void fillEveryText(const QString& dataFile)
+{
+    sqlite3* engine = openEngine(dataFile, SQLITE_OPEN_READWRITE);
+    try {
+        run(engine, "begin");
+        for (const char* table : {"房源信息", "客户信息"}) {
+            sqlite3_stmt* columns = nullptr;
+            sqlite3_prepare_v2(engine, QString("pragma table_info([%1])").arg(table).toUtf8().constData(), -1, &columns,
+                               nullptr);
+            QStringList texts;
+            while (sqlite3_step(columns) == SQLITE_ROW) {
+                if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(columns, 2)), "text") == 0)
+                    texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns, 1)));
+            }
+            sqlite3_finalize(columns);
+            for (const QString& column : texts) {
+                run(engine, QString("update [%1] set [%2]='%2'||(_rowid_%997) where [%2]='' or [%2] is null")
+                                .arg(table, column));
+            }
+        }
+        run(engine, "commit");
+    } catch (...) {
+        sqlite3_close(engine);
+        throw;
+    }
+    sqlite3_close(engine);
 }
 
 struct Figure {
@@ -123,21 +182,35 @@ QString Offices::million()
     return file;
 }
 
+QString Offices::filled()
+{
+    static const QString file = [] {
+        const os::ProgramFolder office(VELMORA_OFFICES "/filled-100000p-100000c");
+        if (!QFile::exists(office.dataFile())) {
+            std::fprintf(stderr, "Making the office %s once; it is kept for later runs.\n", qPrintable(office.path()));
+            QDir(office.path()).removeRecursively();
+            QDir().mkpath(QFileInfo(office.dataFile()).path());
+            const QString draft = office.dataFile() + ".draft";
+            if (!QFile::copy(large(), draft))
+                throw Error("cannot copy " + large());
+            QFile(draft).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            fillEveryText(draft);
+            QFile::rename(draft, office.dataFile());
+        }
+        return office.dataFile();
+    }();
+    return file;
+}
+
 QString Offices::password()
 {
     return os::Settings::defaultDatabasePassword;
 }
 
 Fixture::Fixture(const QString& dataFile)
+    : m_engine(openEngine(dataFile, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX))
 {
     connection.open(dataFile, Offices::password());
-    if (sqlite3_open_v2(QFile::encodeName(dataFile).constData(), &m_engine, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        throw Error("cannot open " + dataFile);
-    const QByteArray keying = "pragma key = '" + Offices::password().toUtf8()
-                            + "'; pragma cipher_compatibility = 3; pragma cipher_page_size = 4096;"
-                              " select count(*) from sqlite_master;";
-    if (sqlite3_exec(m_engine, keying.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw Error("cannot read " + dataFile);
 }
 
 Fixture::~Fixture()
@@ -154,6 +227,12 @@ Fixture& Fixture::large()
 Fixture& Fixture::million()
 {
     static Fixture fixture(Offices::million());
+    return fixture;
+}
+
+Fixture& Fixture::filled()
+{
+    static Fixture fixture(Offices::filled());
     return fixture;
 }
 
@@ -176,6 +255,18 @@ int Fixture::bareRead(const QString& sql, const db::Values& parameters)
     }
     sqlite3_finalize(statement);
     benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
+int Fixture::bareStep(const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_engine, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        throw Error(sqlite3_errmsg(m_engine));
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        ++rows;
+    sqlite3_finalize(statement);
     return rows;
 }
 

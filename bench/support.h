@@ -18,6 +18,7 @@ struct Offices {
     static QString empty();    ///< The data file as it ships.
     static QString large();    ///< 100,000 properties and customers, 300,000 follow-ups, 50,000 shares.
     static QString million();  ///< 1,000,000 properties.
+    static QString filled();   ///< The large office, its properties and customers filled in every column elsewhere.
     static QString password(); ///< The default database password, with which they are all made.
 };
 
@@ -29,12 +30,17 @@ public:
 
     static Fixture& large();
     static Fixture& million();
+    static Fixture& filled();
 
     db::Connection connection;
 
-    /// Runs a select through the engine alone, reading every cell once, as cheaply as the engine allows.
+    /// Runs a select through the engine alone, reading every cell once, as cheaply as the engine allows: on a
+    /// connection that, as the program's own, is used by one thread and so takes no lock for each cell.
     /// Returns the number of rows.
     int bareRead(const QString& sql, const db::Values& parameters = {});
+
+    /// Steps through the rows of a select through the engine alone, and reads none of their cells.
+    int bareStep(const QString& sql);
 
     /// What the engine plans for a select, one step a line.
     QString plan(const QString& sql);

@@ -8,6 +8,7 @@ Column::Column(QString name, Type type)
     : m_name(std::move(name))
     , m_type(type)
 {
+    m_offsets.push_back(0);
 }
 
 Value Column::value(int row) const
@@ -22,58 +23,47 @@ Value Column::value(int row) const
 
 void Column::appendNull()
 {
-    if (holdsNumbers())
+    if (holdsNumbers()) {
         appendNumber(std::numeric_limits<double>::quiet_NaN());
-    else
+    } else {
         appendBytes({});
-    m_nulls.back() = true;
-}
-
-void Column::appendNumber(double number)
-{
-    m_numbers.push_back(number);
-    m_nulls.push_back(false);
-}
-
-void Column::appendBytes(std::string_view bytes)
-{
-    m_bytes.append(bytes);
-    m_offsets.push_back(quint32(m_bytes.size()));
-    m_nulls.push_back(false);
+        m_nulls.back() = true;
+    }
 }
 
 void Column::set(int row, const Column& source, int sourceRow)
 {
-    m_nulls[row] = source.isNull(sourceRow);
-    if (holdsNumbers())
+    if (holdsNumbers()) {
         m_numbers[row] = source.m_numbers[sourceRow];
-    else
+    } else {
+        m_nulls[row] = source.isNull(sourceRow);
         replaceBytes(row, source.bytes(sourceRow));
+    }
 }
 
 void Column::remove(int row)
 {
-    m_nulls.erase(m_nulls.begin() + row);
     if (holdsNumbers()) {
-        m_numbers.erase(m_numbers.begin() + row);
+        m_numbers.replace(row, 1, nullptr, 0);
     } else {
+        m_nulls.erase(m_nulls.begin() + row);
         replaceBytes(row, {});
-        m_offsets.erase(m_offsets.begin() + row);
+        m_offsets.replace(row, 1, nullptr, 0);
     }
 }
 
 void Column::squeeze()
 {
-    m_numbers.shrink_to_fit();
-    m_bytes.shrink_to_fit();
-    m_offsets.shrink_to_fit();
+    m_numbers.squeeze();
+    m_bytes.squeeze();
+    m_offsets.squeeze();
 }
 
 void Column::replaceBytes(int row, std::string_view bytes)
 {
     const quint32 formerSize = m_offsets[row + 1] - m_offsets[row];
-    m_bytes.replace(m_offsets[row], formerSize, bytes);
-    for (quint32& offset : std::span(m_offsets).subspan(row + 1))
+    m_bytes.replace(m_offsets[row], formerSize, bytes.data(), bytes.size());
+    for (quint32& offset : std::span(m_offsets.data(), m_offsets.size()).subspan(row + 1))
         offset = offset - formerSize + quint32(bytes.size());
 }
 

@@ -147,19 +147,25 @@ Columns Statement::emptyColumns() const
     return columns;
 }
 
+/// Most cells are a number other than 0, or a text: those are read without asking the engine for their type first.
 void Statement::appendRow(Columns& columns) const
 {
     int position = 0;
     for (Column& column : columns) {
         // The connection belongs to one thread, so its values may be read without the engine's lock.
         sqlite3_value* cell = sqlite3_column_value(m_statement.get(), position++);
-        if (sqlite3_value_type(cell) == SQLITE_NULL) {
-            column.appendNull();
-        } else if (column.holdsNumbers()) {
-            column.appendNumber(sqlite3_value_double(cell));
-        } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        if (column.holdsNumbers()) {
+            const double number = sqlite3_value_double(cell);
+            if (number == 0 && sqlite3_value_type(cell) == SQLITE_NULL)
+                column.appendNull();
+            else
+                column.appendNumber(number);
+        } else if (const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell))) {
             column.appendBytes({text, size_t(sqlite3_value_bytes(cell))});
+        } else if (sqlite3_value_type(cell) == SQLITE_NULL) {
+            column.appendNull();
+        } else {
+            throw Error("内存不足，无法读取数据。");
         }
     }
 }

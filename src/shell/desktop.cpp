@@ -87,8 +87,10 @@ void Desktop::RefreshDesktop(Scope scope, Row row)
     clearMemos();
     if (scope != Scope::Customers) {
         m_dm.ADODS_mainfyxx.open();
-        if (const int listed = m_dm.ADODS_mainfyxx.rows().texts(properties.key).indexOf(kept); listed > 0)
-            m_dm.ADODS_mainfyxx.setCurrentRow(listed);
+        // Nothing is kept at start-up, where the list need not be gone through a second time.
+        const auto listed = kept.isEmpty() ? -1 : m_dm.ADODS_mainfyxx.rows().texts(properties.key).indexOf(kept);
+        if (listed > 0)
+            m_dm.ADODS_mainfyxx.setCurrentRow(int(listed));
     }
     if (scope != Scope::Properties)
         m_dm.ADODS_mainfypp.open();

@@ -1,6 +1,8 @@
 #include "bench/office.h"
 #include "support/program.h"
 
+#include <QRegularExpression>
+
 namespace velmora::test {
 
 namespace {
@@ -91,6 +93,23 @@ TEST_F(MadeOffice, OpensOnAFilledDesktop)
     EXPECT_EQ(desktop.column("DBGrid1", "房源编号").size(), 300);
     EXPECT_EQ(desktop.column("DBGrid1", "房源编号").first(),
               office.rows("select [房源编号] from [房源信息] order by 1 desc limit 1").first());
+}
+
+TEST(OfficeSize, ReadsEachOptionOfItsUsageAtItsDefault)
+{
+    static const QRegularExpression option(R"(^\[(--[a-z-]+) ([0-9]+)\]$)");
+    QStringList named;
+    for (const QString& usage : bench::officeSizeOptions()) {
+        if (const QRegularExpressionMatch parts = option.match(usage); parts.hasMatch()) {
+            named << parts.captured(1);
+            EXPECT_EQ(bench::readOfficeSize({parts.captured(1), parts.captured(2)}), bench::OfficeSize())
+                << usage.toStdString();
+            EXPECT_NE(bench::readOfficeSize({parts.captured(1), "12345"}), bench::OfficeSize()) << usage.toStdString();
+        }
+    }
+    EXPECT_TRUE(named.contains("--properties") && named.contains("--followups")) << named.join(' ').toStdString();
+    EXPECT_TRUE(bench::officeSizeOptions().last().startsWith("[--until "));
+    EXPECT_EQ(bench::readOfficeSize({"--until", "2024-03-15"}).until, QDate(2024, 3, 15));
 }
 
 } // namespace velmora::test

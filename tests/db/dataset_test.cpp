@@ -159,6 +159,61 @@ TEST_F(Datasets, ChangeExactlyOneStoredRowAlsoWhereTwoAreAlike)
     EXPECT_THAT(cellsOf(list), ElementsAre("0|床", "1|床", "0|冰箱"));
 }
 
+/// Rows that another program wrote through the engine: texts of every length, nulls among numbers and texts, and more
+/// rows than a list first makes room for.
+TEST_F(Datasets, HoldEveryCellOfRowsThatAnotherProgramWroteThroughChanges)
+{
+    constexpr int count = 3000;
+    const QString estate(300, QChar(u'房'));
+    office.execute("with recursive n(i) as (select 1 union all select i+1 from n where i<3000)"
+                   " insert into [房源信息] ([房源编号],[建成年份],[建筑面积],[出租],[物业名称],[具体地址])"
+                   " select printf('FC%05d',i), case when i%7=0 then null else 1980+i%40 end,"
+                   " case when i%5=0 then null else i*0.5 end, i%2,"
+                   " case when i%11=0 then null else substr(:estate,1,i%300)||i end, '' from n",
+                   {{"estate", estate}});
+    const auto cellsOf = [](const db::Rows& rows) {
+        QStringList cells;
+        for (const db::Record& record : rows) {
+            QStringList row{record.text("房源编号")};
+            for (const QString column : {"建成年份", "建筑面积", "物业名称"})
+                row << (record.isNull(column) ? "null" : record.text(column));
+            cells << row.join('|') + '|' + QString::number(record.flag("出租")) + '|'
+                         + (record.isNull("具体地址") ? "null" : "''");
+        }
+        return cells;
+    };
+    QStringList expected;
+    for (int i = 1; i <= count; ++i) {
+        expected << QString("FC%1|%2|%3|%4|%5|''")
+                        .arg(i, 5, 10, QChar('0'))
+                        .arg(i % 7 == 0 ? "null" : QString::number(1980 + i % 40))
+                        .arg(i % 5 == 0 ? "null" : db::numberText(i * 0.5))
+                        .arg(i % 11 == 0 ? "null" : estate.left(i % 300) + QString::number(i))
+                        .arg(i % 2);
+    }
+
+    db::Dataset properties(connection, "select [房源编号],[建成年份],[建筑面积],[出租],[物业名称],[具体地址]"
+                                       " from [房源信息] order by [房源编号]");
+    properties.open();
+    EXPECT_EQ(cellsOf(properties.rows()), expected);
+    const db::Rows before = properties.rows();
+
+    properties.setCurrentRow(999);
+    properties.deleteCurrent();
+    expected.removeAt(999);
+    properties.setCurrentRow(11);
+    properties.post({{"物业名称", estate + estate}, {"建筑面积", db::Value()}});
+    expected[11] = "FC00012|1992|null|" + estate + estate + "|0|''";
+    properties.append({{"房源编号", "FC09999"}, {"物业名称", db::Value()}, {"具体地址", ""}});
+    expected << "FC09999|null|null|null|0|''";
+    EXPECT_EQ(cellsOf(properties.rows()), expected);
+    EXPECT_EQ(before.size(), count);
+    EXPECT_EQ(cellsOf(before).at(11), "FC00012|1992|6|" + estate.left(12) + "12|0|''");
+
+    properties.setFilter(db::Filter::fromText("[建筑面积] is null and [物业名称] is null"));
+    EXPECT_EQ(properties.rowCount(), count / 55 + 1);
+}
+
 TEST_F(Datasets, GoBackWithTheTransactionThatFails)
 {
     const QStringList before = everything(office);
