@@ -10,7 +10,7 @@ namespace velmora::bench {
 
 namespace {
 
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 
 /// The engine alone, on a file of the office's.
 void engineRuns(const QString& file, const QByteArray& script)

@@ -6,7 +6,10 @@
 
 #include <QFileInfo>
 
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -125,6 +128,39 @@ qint64 Connection::lastInsertedRowId() const
 
 namespace {
 
+/// The statements that together read every page of every table and index, each table in parts of about equal size so
+/// that several connections share the work evenly.
+QStringList walksOf(Connection& connection)
+{
+    const auto quoted = [](QString name) { return '"' + name.replace('"', "\"\"") + '"'; };
+    const QString trees = "select [type], [tbl_name], [name] from sqlite_master "
+                          "where [type] in ('table', 'index') and [rootpage] > 0 order by rowid";
+    const QStringList kinds = connection.texts(trees, "type");
+    const QStringList tables = connection.texts(trees, "tbl_name");
+    const QStringList names = connection.texts(trees, "name");
+    constexpr qint64 parts = 16;
+    QStringList walks;
+    for (qsizetype tree = 0; tree < kinds.size(); ++tree) {
+        const QString table = quoted(tables[tree]);
+        if (kinds[tree] != "table") {
+            walks << "select count(*) from " + table + " indexed by " + quoted(names[tree]);
+            continue;
+        }
+        // A count alone would walk the smallest index instead; a range of row numbers walks the table itself.
+        // Asked apart, either end is found without reading the table.
+        const qint64 low = connection.texts("select min(rowid) as low from " + table, "low").value(0).toLongLong();
+        const qint64 high = connection.texts("select max(rowid) as high from " + table, "high").value(0).toLongLong();
+        const qint64 step = (high - low) / parts + 1;
+        for (qint64 first = low; first <= high; first += step) {
+            walks << QString("select count(*) from %1 where rowid between %2 and %3")
+                         .arg(table)
+                         .arg(first)
+                         .arg(first + step - 1);
+        }
+    }
+    return walks;
+}
+
 bool passes(sqlite3* engine, const char* check)
 {
     bool passed = false;
@@ -145,6 +181,42 @@ bool Connection::isIntact()
 bool Connection::readsBackWhole()
 {
     return passes(engine(), "pragma quick_check(1)");
+}
+
+bool Connection::readsEveryTreeBack(const QString& password)
+{
+    const QStringList walks = walksOf(*this);
+    const QString file = QString::fromUtf8(sqlite3_db_filename(engine(), "main"));
+    std::atomic<qsizetype> next = 0;
+    std::atomic<bool> whole = true;
+    const auto read = [&](Connection& connection) {
+        for (qsizetype walk = next++; walk < walks.size() && whole; walk = next++) {
+            connection.executeScript(walks[walk].toUtf8());
+            if (m_progress && &connection == this)
+                m_progress(walk, walks.size());
+        }
+    };
+    // The others take a moment to open, for the key is derived anew for each; meanwhile this one reads.
+    const auto helper = [&] {
+        try {
+            Connection other;
+            other.open(file, password);
+            read(other);
+        } catch (const std::exception&) {
+            whole = false;
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (int started = 1; started < std::clamp(int(std::thread::hardware_concurrency()), 1, 8); ++started)
+        helpers.push_back(std::async(std::launch::async, helper));
+    try {
+        read(*this);
+    } catch (const std::exception&) {
+        whole = false;
+    }
+    for (std::future<void>& running : helpers)
+        running.wait();
+    return whole;
 }
 
 void Connection::reportTo(os::Progress progress)

@@ -52,6 +52,11 @@ public:
     /// a file that was sound.
     bool readsBackWhole();
 
+    /// Whether every page of every table and index reads back whole, read by this connection and, at once, by others
+    /// that it opens with the password, without the quick check's tests of how the engine laid the pages out: for a
+    /// file that the engine has just rebuilt. Long texts that spill onto pages of their own are not read.
+    bool readsEveryTreeBack(const QString& password);
+
     /// Has long statements tell `progress` now and then that they go on; an empty one ends that.
     void reportTo(os::Progress progress);
 

@@ -45,6 +45,15 @@ void discardLeftoversOf(const QString& file)
     }
 }
 
+/// Tells that the step begins, and gives what tells how far it has come.
+os::Progress stepOf(const DataFile::Progress& progress, const QString& step)
+{
+    if (!progress)
+        return {};
+    progress(step, 0, 0);
+    return [progress, step](qint64 done, qint64 whole) { progress(step, done, whole); };
+}
+
 /// A backup is written into a draft of its own, of a name that only this program gives. While a copy of the program
 /// writes a draft into a folder, it holds a shared lock on the folder.
 const QString draftName = "pellin.velmora-%1.draft";
@@ -208,12 +217,6 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     discardDraft();
     const auto cleanUp = qScopeGuard(discardDraft);
 
-    const auto step = [&](const QString& name) -> os::Progress {
-        if (!progress)
-            return {};
-        progress(name, 0, 0);
-        return [progress, name](qint64 done, qint64 whole) { progress(name, done, whole); };
-    };
     // Closing a file drops the engine's locks on it, so every file that is locked is read through the handle that
     // holds the lock. The program's own connection keeps a lock on the data file all along once another program has put
     // it into write-ahead mode, and a handle of the program's own would drop that lock as it closes.
@@ -225,7 +228,7 @@ void DataFile::replace(const QString& target, const QString& source, const QStri
     lock.emplace(m_path, m_password, replacesDataFile ? EngineLock::Kind::Exclusive : EngineLock::Kind::Shared);
     if (alone)
         alone();
-    const os::Progress copying = step(readsDataFile ? "正在复制数据文件……" : "正在读取备份文件……");
+    const os::Progress copying = stepOf(progress, readsDataFile ? "正在复制数据文件……" : "正在读取备份文件……");
     if (readsDataFile)
         lock->copyInto(draft, copying);
     else
@@ -248,19 +251,19 @@ try {
     Connection copy;
     copy.open(draft, m_password);
     requireSchema(copy);
-    const auto step = [&](const QString& name) {
-        if (!progress)
-            return;
-        progress(name, 0, 0);
-        copy.reportTo([progress, name](qint64 done, qint64 whole) { progress(name, done, whole); });
-    };
     if (kind == Draft::Compacted) {
-        step("正在压缩数据文件……");
+        copy.reportTo(stepOf(progress, "正在压缩数据文件……"));
         copy.executeScript("pragma journal_mode = off; vacuum");
     }
-    step(kind == Draft::Foreign ? "正在检查备份文件……" : "正在检查数据文件……");
-    // A copy of the program's own file, or one that the engine has just rebuilt, needs only to read back whole.
-    if (!(kind == Draft::Foreign ? copy.isIntact() : copy.readsBackWhole()))
+    const os::Progress checking
+        = stepOf(progress, kind == Draft::Foreign ? "正在检查备份文件……" : "正在检查数据文件……");
+    copy.reportTo(checking);
+    // A copy of the program's own file needs only to read back whole, and one that the engine has just rebuilt, laid
+    // out by the engine itself, only to read back every page of its tables and indexes.
+    const bool sound = kind == Draft::Foreign ? copy.isIntact()
+                     : kind == Draft::Copy    ? copy.readsBackWhole()
+                                              : copy.readsEveryTreeBack(m_password);
+    if (!sound)
         throw Damaged();
 } catch (const Damaged&) {
     throw Error(kind == Draft::Foreign ? "备份文件已损坏。" : Damaged().message());

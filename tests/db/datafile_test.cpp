@@ -200,6 +200,42 @@ TEST(ConnectDataFile, ClearsWhatAKilledCompactionOrRestoreLeftOnlyWhileNoOtherCo
     EXPECT_THAT(folder.entryList(QDir::Files), UnorderedElementsAreArray(officesOwn));
 }
 
+TEST(ReadingBack, FindsAScratchedPageOfAnyTableOrIndex)
+{
+    Office office;
+    for (int number = 1; number <= 300; ++number)
+        office.addProperty(QString("FC20240315%1").arg(number, 4, 10, QChar('0')));
+    const QString data = office.folder().dataFile();
+    const auto pageOf = [&](const QString& tree) {
+        return office.rows("select [rootpage] from sqlite_master where [name]='" + tree + "'").first().toInt();
+    };
+    const std::pair<QString, int> cases[]{
+        {"as it is", 0},
+        {"a table", pageOf("房源信息")},
+        {"an index", pageOf("房源信息_登记日期")},
+        {"the schema", 1},
+        {"the last page", int(QFileInfo(data).size() / 4096)},
+    };
+    const QByteArray whole = readFile(data);
+    office.connection().close();
+    for (const auto& [what, page] : cases) {
+        SCOPED_TRACE(what.toStdString());
+        const QString copy = office.path("scratched.cld");
+        QFile::remove(copy);
+        writeFile(copy, page == 0 ? whole : QByteArray(whole).replace((page - 1) * 4096 + 2000, 8, "xxxxxxxx"));
+        const bool read = [&] {
+            try {
+                db::Connection connection;
+                connection.open(copy, password);
+                return connection.readsEveryTreeBack(password);
+            } catch (const Error&) {
+                return false;
+            }
+        }();
+        EXPECT_EQ(read, page == 0);
+    }
+}
+
 TEST(ReplacingTheDataFile, KeepsEveryOtherProgramOutFromTheCopyUntilTheRename)
 {
     Office office;
