@@ -86,8 +86,8 @@ void signContract(const QString& name)
     deals.close();
 }
 
-/// One run of the program, until it is killed.
-int child(const QString& folder, const QString& run)
+/// Starts the program on the folder, answers every message with 确定 and tells the errors, and logs in.
+std::unique_ptr<Application> loggedIn(const QString& folder)
 {
     ui::setMessageAnswerer([](const ui::Message& message) {
         if (message.kind == ui::Message::Kind::Error)
@@ -95,13 +95,22 @@ int child(const QString& folder, const QString& run)
         return true;
     });
     os::setOpener([](const QUrl&) { return true; });
-    Application application{os::ProgramFolder(folder)};
-    if (!application.start())
-        return 1;
+    auto application = std::make_unique<Application>(os::ProgramFolder(folder));
+    if (!application->start())
+        return {};
     settle();
     const Window login = Driver::window("LoginForm");
     login.fill({{"ComboBox1", superUser}, {"Edit1", "8888"}});
     login.click("BitBtn1");
+    return application;
+}
+
+/// One run of the program, until it is killed.
+int child(const QString& folder, const QString& run)
+{
+    const auto application = loggedIn(folder);
+    if (!application)
+        return 1;
     for (int save = 1;; ++save) {
         const QString name = QString("试楼%1-%2").arg(run).arg(save);
         saveProperty(name);
@@ -114,18 +123,9 @@ int child(const QString& folder, const QString& run)
 /// Backs up, compacts or restores the data file through its window, again and again, until it is killed.
 int maintainingChild(const QString& folder, const QString& entry)
 {
-    ui::setMessageAnswerer([](const ui::Message& message) {
-        if (message.kind == ui::Message::Kind::Error)
-            std::cerr << message.text.toStdString() << '\n';
-        return true;
-    });
-    Application application{os::ProgramFolder(folder)};
-    if (!application.start())
+    const auto application = loggedIn(folder);
+    if (!application)
         return 1;
-    settle();
-    const Window login = Driver::window("LoginForm");
-    login.fill({{"ComboBox1", superUser}, {"Edit1", "8888"}});
-    login.click("BitBtn1");
     for (int round = 1;; ++round) {
         Driver::mainForm().click(entry);
         const Window window = Driver::front();
@@ -137,6 +137,18 @@ int maintainingChild(const QString& folder, const QString& entry)
             throw Error("the window " + entry + " stayed open");
         report("finished " + QString::number(round));
     }
+}
+
+/// Kills the program after a random time of at most `longestMs`, or sooner if it ends, and returns that time.
+int killAtRandom(QProcess& program, int longestMs)
+{
+    const int ms = QRandomGenerator::global()->bounded(longestMs);
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired() && program.state() != QProcess::NotRunning)
+        program.waitForReadyRead(int(deadline.remainingTime()));
+    program.kill();
+    program.waitForFinished();
+    return ms;
 }
 
 /// How many rows each table holds, one table a line, or what keeps the file from being read whole.
@@ -176,12 +188,7 @@ int maintenanceTrial(const QString& office, int runs, int longestMs)
             program.start(QCoreApplication::applicationFilePath(), {"--maintain", folder.folder().path(), entry});
             while (program.state() != QProcess::NotRunning && !program.canReadLine())
                 program.waitForReadyRead(60'000);
-            const int ms = QRandomGenerator::global()->bounded(longestMs);
-            QDeadlineTimer deadline(ms);
-            while (!deadline.hasExpired() && program.state() != QProcess::NotRunning)
-                program.waitForReadyRead(int(deadline.remainingTime()));
-            program.kill();
-            program.waitForFinished();
+            const int ms = killAtRandom(program, longestMs);
             const QByteArrayList said = program.readAllStandardOutput().trimmed().split('\n');
             const bool during = said.last().startsWith("started");
             killedDuring += during;
@@ -272,12 +279,7 @@ int trial(int runs, int longestMs)
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationFilePath(),
                       {"--child", office.folder().path(), QString::number(run)});
-        const int ms = QRandomGenerator::global()->bounded(longestMs);
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired() && program.state() != QProcess::NotRunning)
-            program.waitForReadyRead(int(deadline.remainingTime()));
-        program.kill();
-        program.waitForFinished();
+        const int ms = killAtRandom(program, longestMs);
         if (program.exitStatus() != QProcess::CrashExit)
             std::cerr << "run " << run << " ended by itself with " << program.exitCode() << '\n';
 

@@ -2,7 +2,23 @@
 
 namespace velmora::test {
 
-using BasicSettings = ProgramTest;
+class BasicSettings : public ProgramTest {
+protected:
+    /// The values that the program writes or tests, each with its list.
+    const QList<std::pair<QString, QString>> fixed{
+        {"房源状态", "正常状态"}, {"房源状态", "已经成交"}, {"房源状态", "已经失效"}, {"客户状态", "已签约"},
+        {"客户状态", "已失效"},   {"跟进方式", "电话"},     {"分成说明", "开发分成"},
+    };
+
+    /// The rows of the lists that hold them.
+    QStringList storedLists()
+    {
+        QStringList rows;
+        for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
+            rows << office.rows("select * from [" + table + ']');
+        return rows;
+    }
+};
 
 TEST_F(BasicSettings, TheCompanyIsStoredTrimmedAndShownAtOnce)
 {
@@ -75,16 +91,6 @@ TEST_F(BasicSettings, ALookupValueIsRenamedAndDeletedWithoutItsTwinOrTheRecords)
 
 TEST_F(BasicSettings, TheValuesThatTheProgramWritesOrTestsAreNeitherRenamedNorDeleted)
 {
-    const QList<std::pair<QString, QString>> fixed{
-        {"房源状态", "正常状态"}, {"房源状态", "已经成交"}, {"房源状态", "已经失效"}, {"客户状态", "已签约"},
-        {"客户状态", "已失效"},   {"跟进方式", "电话"},     {"分成说明", "开发分成"},
-    };
-    const auto storedLists = [this] {
-        QStringList rows;
-        for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
-            rows << office.rows("select * from [" + table + ']');
-        return rows;
-    };
     const QStringList before = storedLists();
     logIn();
     const Window lists = open("N22");
@@ -119,17 +125,7 @@ TEST_F(BasicSettings, TheValuesThatTheProgramWritesOrTestsAreNeitherRenamedNorDe
 
 TEST_F(BasicSettings, NoValueIsAddedOrRenamedBesideAFixedOneOfTheSameName)
 {
-    const QList<std::pair<QString, QString>> fixed{
-        {"房源状态", "正常状态"}, {"房源状态", "已经成交"}, {"房源状态", "已经失效"}, {"客户状态", "已签约"},
-        {"客户状态", "已失效"},   {"跟进方式", "电话"},     {"分成说明", "开发分成"},
-    };
     office.insert("房源状态", {{"名称", "暂停出售"}});
-    const auto storedLists = [this] {
-        QStringList rows;
-        for (const QString table : {"房源状态", "客户状态", "跟进方式", "分成说明"})
-            rows << office.rows("select * from [" + table + ']');
-        return rows;
-    };
     const QStringList before = storedLists();
     logIn();
     const Window lists = open("N22");

@@ -236,15 +236,24 @@ TEST(ReadingBack, FindsAScratchedPageOfAnyTableOrIndex)
     }
 }
 
-TEST(ReplacingTheDataFile, KeepsEveryOtherProgramOutFromTheCopyUntilTheRename)
-{
+/// A running copy of the program, connected to its data file, with a backup of it beside.
+class ReplacingTheDataFile : public testing::Test {
+protected:
+    ReplacingTheDataFile()
+    {
+        running.ConnectDataFile();
+        running.backUpTo(backup);
+    }
+
     Office office;
     const QString data = office.folder().dataFile();
     const QString backup = office.path("pellin.clb");
     db::Connection connection;
-    db::DataFile running(connection, data, password);
-    running.ConnectDataFile();
-    running.backUpTo(backup);
+    db::DataFile running{connection, data, password};
+};
+
+TEST_F(ReplacingTheDataFile, KeepsEveryOtherProgramOutFromTheCopyUntilTheRename)
+{
     std::vector<std::string> answers;
     // The copy is read through the engine's handle: had the program read it through one of its own, closing that would
     // have dropped the engine's lock on the file too.
@@ -257,15 +266,8 @@ TEST(ReplacingTheDataFile, KeepsEveryOtherProgramOutFromTheCopyUntilTheRename)
     EXPECT_THAT(answers, ElementsAre(HasSubstr("其它程序使用"), HasSubstr("其它程序使用")));
 }
 
-TEST(ReplacingTheDataFile, LeavesAProgramThatHoldsNoTransactionToFailAtItsNextWrite)
+TEST_F(ReplacingTheDataFile, LeavesAProgramThatHoldsNoTransactionToFailAtItsNextWrite)
 {
-    Office office;
-    const QString data = office.folder().dataFile();
-    const QString backup = office.path("pellin.clb");
-    db::Connection connection;
-    db::DataFile running(connection, data, password);
-    running.ConnectDataFile();
-    running.backUpTo(backup);
 
     for (const auto& replace : std::initializer_list<std::function<void()>>{
              [&] { running.compact(); },
