@@ -34,6 +34,8 @@ template <class Step, class Reference>
 double ratioOf(benchmark::State& state, const QString& name, Step&& step, Reference&& reference,
                const std::function<void(Program&)>& prepare = {})
 {
+    // Each round starts a program of its own, which the one that other figures keep running would be in the way of.
+    Program::release();
     std::vector<double> steps;
     std::vector<double> references;
     std::vector<double> figures;
