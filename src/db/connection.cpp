@@ -197,7 +197,7 @@ bool Connection::readsEveryTreeBack(const QString& password)
         }
     };
     // The others take a moment to open, for the key is derived anew for each; meanwhile this one reads.
-    const auto helper = [&] {
+    const auto readElsewhere = [&] {
         try {
             Connection other;
             other.open(file, password);
@@ -206,15 +206,15 @@ bool Connection::readsEveryTreeBack(const QString& password)
             whole = false;
         }
     };
-    std::vector<std::future<void>> helpers;
+    std::vector<std::future<void>> others;
     for (int started = 1; started < std::clamp(int(std::thread::hardware_concurrency()), 1, 8); ++started)
-        helpers.push_back(std::async(std::launch::async, helper));
+        others.push_back(std::async(std::launch::async, readElsewhere));
     try {
         read(*this);
     } catch (const std::exception&) {
         whole = false;
     }
-    for (std::future<void>& running : helpers)
+    for (std::future<void>& running : others)
         running.wait();
     return whole;
 }
