@@ -63,39 +63,43 @@ QString dataFileOf(Program& program)
     return program.folder().dataFile();
 }
 
+/// Opens the window of the entry, fills in the file if there is one, and starts the work.
+std::function<void(Program&)> startIn(const QString& entry, const std::function<QString(Program&)>& file = {})
+{
+    return [entry, file](Program& program) {
+        const test::Window window = program.open(entry);
+        if (file)
+            window.paste("Edit1", file(program));
+        window.click("BitBtn1");
+    };
+}
+
+/// What a backup is measured against: the engine reading back every page of the data file that it uses.
+void quickCheck(Program& program)
+{
+    engineRuns(dataFileOf(program), "pragma quick_check");
+}
+
 void Backup(benchmark::State& state)
 {
-    const double ratio = ratioOf(
-        state, "backup",
-        [](Program& program) {
-            const test::Window window = program.open("N27");
-            window.click("BitBtn1");
-        },
-        [](Program& program) { engineRuns(dataFileOf(program), "pragma quick_check"); });
+    const double ratio = ratioOf(state, "backup", startIn("N27"), quickCheck);
     figure(state, "25 backup of the large office / the engine's quick check of it", ratio, 2);
 }
 
 void BackupAtExit(benchmark::State& state)
 {
     const double ratio = ratioOf(
-        state, "exit", [](Program& program) { program.mainForm().click("ToolButton10"); },
-        [](Program& program) { engineRuns(dataFileOf(program), "pragma quick_check"); });
+        state, "exit", [](Program& program) { program.mainForm().click("ToolButton10"); }, quickCheck);
     figure(state, "25 leaving the program with its backup / the engine's quick check of the file", ratio, 2);
 }
 
 void Compaction(benchmark::State& state)
 {
-    const double ratio = ratioOf(
-        state, "compaction",
-        [](Program& program) {
-            const test::Window window = program.open("N29");
-            window.click("BitBtn1");
-        },
-        [](Program& program) {
-            const QString copy = program.folder().path() + "/vacuumed.cld";
-            copyFile(dataFileOf(program), copy);
-            engineRuns(copy, "pragma journal_mode = off; vacuum");
-        });
+    const double ratio = ratioOf(state, "compaction", startIn("N29"), [](Program& program) {
+        const QString copy = program.folder().path() + "/vacuumed.cld";
+        copyFile(dataFileOf(program), copy);
+        engineRuns(copy, "pragma journal_mode = off; vacuum");
+    });
     figure(state, "25 compaction of the large office / copying it and vacuuming the copy", ratio, 1.5);
 }
 
@@ -103,12 +107,7 @@ void Restore(benchmark::State& state)
 {
     const auto backupOf = [](Program& program) { return program.folder().path() + "/outside.clb"; };
     const double ratio = ratioOf(
-        state, "restore",
-        [&](Program& program) {
-            const test::Window window = program.open("N28");
-            window.paste("Edit1", backupOf(program));
-            window.click("BitBtn1");
-        },
+        state, "restore", startIn("N28", backupOf),
         [&](Program& program) { engineRuns(backupOf(program), "pragma integrity_check"); },
         [&](Program& program) { copyFile(Offices::large(), backupOf(program)); });
     figure(state, "25 restore of a file from outside / the engine's integrity check of it", ratio, 2);

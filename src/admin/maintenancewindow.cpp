@@ -22,7 +22,7 @@ MaintenanceWindow::MaintenanceWindow(const QString& name, Setup setup, TysgcForm
     setBody({notice, start}, 310);
 }
 
-void MaintenanceWindow::withProgress(const std::function<void(const db::DataFile::Progress&)>& steps)
+void MaintenanceWindow::withProgress(const ui::ProgressWindow::Work& steps)
 {
     m_progress.showDuring(m_setup.progressCaption, m_setup.progressText, steps);
 }

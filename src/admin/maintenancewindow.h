@@ -23,7 +23,7 @@ protected:
     /// A failure leaves the window open.
     virtual void work() = 0;
 
-    void withProgress(const std::function<void(const db::DataFile::Progress&)>& steps);
+    void withProgress(const ui::ProgressWindow::Work& steps);
 
 private:
     void run();

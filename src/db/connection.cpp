@@ -133,17 +133,13 @@ namespace {
 QStringList walksOf(Connection& connection)
 {
     const auto quoted = [](QString name) { return '"' + name.replace('"', "\"\"") + '"'; };
-    const QString trees = "select [type], [tbl_name], [name] from sqlite_master "
-                          "where [type] in ('table', 'index') and [rootpage] > 0 order by rowid";
-    const QStringList kinds = connection.texts(trees, "type");
-    const QStringList tables = connection.texts(trees, "tbl_name");
-    const QStringList names = connection.texts(trees, "name");
     constexpr qint64 parts = 16;
     QStringList walks;
-    for (qsizetype tree = 0; tree < kinds.size(); ++tree) {
-        const QString table = quoted(tables[tree]);
-        if (kinds[tree] != "table") {
-            walks << "select count(*) from " + table + " indexed by " + quoted(names[tree]);
+    for (const Record& tree : connection.query("select [type], [tbl_name], [name] from sqlite_master "
+                                               "where [type] in ('table', 'index') and [rootpage] > 0")) {
+        const QString table = quoted(tree.text("tbl_name"));
+        if (tree.text("type") != "table") {
+            walks << "select count(*) from " + table + " indexed by " + quoted(tree.text("name"));
             continue;
         }
         // A count alone would walk the smallest index instead; a range of row numbers walks the table itself.
@@ -391,9 +387,7 @@ HandLock::HandLock(const QString& file, Kind kind)
     try {
         if (opened != SQLITE_OK)
             failWithEngineError(m_engine);
-        lock(Kind::Shared);
-        if (kind == Kind::Exclusive)
-            lock(Kind::Exclusive);
+        lock(kind);
     } catch (...) {
         sqlite3_close(m_engine);
         throw;
@@ -411,13 +405,11 @@ void HandLock::raise()
     lock(Kind::Exclusive);
 }
 
-void HandLock::lock(Kind kind)
+void HandLock::lock(Kind kind) const
 {
-    sqlite3_file* handle = mainFileOf(m_engine);
-    if (!handle)
+    const int result = lockAsTheEngineDoes(m_engine, kind, SQLITE_CANTOPEN);
+    if (result == SQLITE_CANTOPEN)
         throw Error("文件不存在或无法访问。");
-    const int result
-        = handle->pMethods->xLock(handle, kind == Kind::Shared ? SQLITE_LOCK_SHARED : SQLITE_LOCK_EXCLUSIVE);
     if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
         throw Error(os::openElsewhere);
     if (result != SQLITE_OK)

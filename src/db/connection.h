@@ -123,10 +123,9 @@ private:
 /// that this program closes meanwhile.
 class HandLock {
 public:
-    enum class Kind {
-        Shared,   ///< No program writes to the file. Fails at once while one does.
-        Exclusive ///< No other program has the file open in a transaction, or in write-ahead mode at all.
-    };
+    /// As the engine's own, but a shared lock too fails at once while a program writes to the file; an exclusive one
+    /// also keeps out every program that has the file open in write-ahead mode.
+    using Kind = EngineLock::Kind;
 
     /// Fails at once, with the refusal that names another program, where another program holds the file.
     HandLock(const QString& file, Kind kind);
@@ -143,7 +142,7 @@ public:
     void copyInto(const QString& target, const os::Progress& progress = {}) const;
 
 private:
-    void lock(Kind kind);
+    void lock(Kind kind) const;
 
     sqlite3* m_engine = nullptr;
 };

@@ -167,15 +167,9 @@ void DataFile::replaceDataFile(const QString& source, const QString& draft, Draf
             closed = true;
             m_connection.close();
         });
-    } catch (const Error& failure) {
+    } catch (const std::exception& failure) {
         if (closed)
             reconnectAfter(failure);
-        else if (wasConnected)
-            m_lock.emplace(folder(), os::FolderLock::Kind::Shared);
-        throw;
-    } catch (...) {
-        if (closed)
-            reconnect();
         else if (wasConnected)
             m_lock.emplace(folder(), os::FolderLock::Kind::Shared);
         throw;
@@ -186,12 +180,12 @@ void DataFile::replaceDataFile(const QString& source, const QString& draft, Draf
 }
 
 /// Whoever hears of the failure must also hear that the program is no longer connected.
-void DataFile::reconnectAfter(const Error& failure)
+void DataFile::reconnectAfter(const std::exception& failure)
 {
     try {
         reconnect();
     } catch (const Error& alsoFailed) {
-        throw Error(failure.message() + '\n' + alsoFailed.message());
+        throw Error(QString::fromUtf8(failure.what()) + '\n' + alsoFailed.message());
     }
 }
 

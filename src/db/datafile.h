@@ -67,7 +67,7 @@ private:
                  const Progress& progress, const std::function<void()>& alone = {});
     void check(const QString& draft, Draft kind, const Progress& progress) const;
     void clearLeftoverReplacements() const;
-    void reconnectAfter(const Error& failure);
+    void reconnectAfter(const std::exception& failure);
     void reconnect();
     QString folder() const;
     QString compactionDraft() const;

@@ -46,8 +46,7 @@ ProgressWindow::ProgressWindow(const QString& name)
     setFixedWidth(420);
 }
 
-void ProgressWindow::showDuring(const QString& caption, const QString& text,
-                                const std::function<void(const db::DataFile::Progress&)>& work)
+void ProgressWindow::showDuring(const QString& caption, const QString& text, const Work& work)
 {
     setWindowTitle(caption);
     m_text.setText(text);

@@ -16,10 +16,12 @@ class ProgressWindow : public QWidget {
 public:
     explicit ProgressWindow(const QString& name);
 
+    /// Work that tells how far it has come.
+    using Work = std::function<void(const db::DataFile::Progress&)>;
+
     /// Stands over the window in front for as long as `work` runs, however that ends, and shows what it tells of
     /// its progress.
-    void showDuring(const QString& caption, const QString& text,
-                    const std::function<void(const db::DataFile::Progress&)>& work);
+    void showDuring(const QString& caption, const QString& text, const Work& work);
 
 private:
     void show(const QString& step, qint64 done, qint64 whole);
