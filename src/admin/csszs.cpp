@@ -42,7 +42,7 @@ void TcsszsForm::save()
 {
     fields().requireInput();
     const db::Values values = fields().values();
-    m_list->keepFixedUnique(values.at("名称").text());
+    m_list->keepFixedUnique(m_dm, values.at("名称").text(), !FAddMode);
     db::Dataset& list = m_dm.*m_list->dataset;
     if (FAddMode)
         list.append(values);

@@ -14,11 +14,13 @@ struct LookupList {
     /// The values that the program writes or tests: they keep their names.
     std::array<const char*, 3> fixed{};
 
-    /// Stops with the reason when the current value is one of the fixed ones. `change` is "修改" or "删除".
-    void keepFixed(const TvelmoraDMForm& dm, const QString& change) const;
+    /// Stops with the reason when the current value is the last row of the list that holds one of the fixed names.
+    /// `change` is "修改" or "删除".
+    void keepFixed(TvelmoraDMForm& dm, const QString& change) const;
 
-    /// Stops with the reason when a new or renamed value would take the name of a fixed one, and stand beside it.
-    void keepFixedUnique(const QString& name) const;
+    /// Stops with the reason when a new value, or the current one renamed, would take a fixed name that a row of the
+    /// list holds already. A name that the list lacks may be put back.
+    void keepFixedUnique(TvelmoraDMForm& dm, const QString& name, bool renaming) const;
 };
 
 inline constexpr LookupList lookupLists[]{

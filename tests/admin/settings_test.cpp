@@ -171,6 +171,91 @@ TEST_F(BasicSettings, NoValueIsAddedOrRenamedBesideAFixedOneOfTheSameName)
     EXPECT_THAT(office.rows("select [名称] from [分成说明]"), testing::Contains("开发分成（外）"));
 }
 
+/// A fixed value is unique among what the list holds now: another program may have deleted it, or stored it twice.
+TEST_F(BasicSettings, AFixedValueMissingFromItsListIsPutBackAndOneHeldTwiceLosesItsTwin)
+{
+    enum class Change { Add, Rename, Delete };
+    struct Step {
+        Change change;
+        int row; ///< the row renamed or deleted
+        QString name;
+        const char* refusal; ///< the change that the refusal names; nullptr where the change is made
+    };
+    struct Case {
+        const char* what;
+        const char* before;
+        QList<Step> steps;
+        QStringList after;
+    };
+    const char* missing = "delete from [跟进方式] where [名称]='电话'";
+    const char* twice = "insert into [跟进方式] ([名称]) values ('电话')";
+    const QList<Case> cases{
+        {"missing, added back once",
+         missing,
+         {{Change::Add, 0, " 电话", nullptr}, {Change::Add, 0, "电话", "重复"}},
+         {"带看", "面谈", "上门", "短信", "网络", "电话"}},
+        {"missing, a free value renamed to it once",
+         missing,
+         {{Change::Rename, 0, "电话\u3000", nullptr}, {Change::Rename, 1, "电话", "重复"}},
+         {"电话", "面谈", "上门", "短信", "网络"}},
+        {"present",
+         "",
+         {{Change::Add, 0, "电话", "重复"}, {Change::Rename, 1, "电话", "重复"}},
+         {"电话", "带看", "面谈", "上门", "短信", "网络"}},
+        {"held twice, one renamed",
+         twice,
+         {{Change::Rename, 0, "回访", nullptr},
+          {Change::Rename, 6, "来电", "修改"},
+          {Change::Delete, 6, {}, "删除"},
+          {Change::Rename, 1, "电话", "重复"}},
+         {"回访", "带看", "面谈", "上门", "短信", "网络", "电话"}},
+        {"held twice, one deleted",
+         twice,
+         {{Change::Rename, 6, "电话", nullptr}, {Change::Delete, 6, {}, nullptr}, {Change::Delete, 0, {}, "删除"}},
+         {"电话", "带看", "面谈", "上门", "短信", "网络"}},
+    };
+    for (const Case& trial : cases) {
+        SCOPED_TRACE(trial.what);
+        office.execute("delete from [跟进方式]");
+        office.execute("insert into [跟进方式] ([名称]) values ('电话'),('带看'),('面谈'),('上门'),('短信'),('网络')");
+        if (*trial.before)
+            office.execute(trial.before);
+        logIn();
+        const Window lists = open("N22");
+        lists.choose("TreeView1", "跟进方式");
+        for (const Step& step : trial.steps) {
+            SCOPED_TRACE(step.name.toStdString());
+            QList<ui::Message> expected;
+            if (step.change == Change::Delete) {
+                lists.clickRow("DBGrid1", step.row);
+                answersOk = true;
+                lists.click("BitBtn3");
+                if (!step.refusal)
+                    expected << question("删除后将不能恢复，确定删除吗？");
+            } else {
+                if (step.change == Change::Add)
+                    lists.click("BitBtn1");
+                else
+                    lists.doubleClickRow("DBGrid1", step.row);
+                const Window editor = front();
+                if (editor.name() == "csszsForm") {
+                    editor.type("Edit1", step.name);
+                    editor.click("BitBtn1");
+                    if (editor.isOpen())
+                        editor.close();
+                }
+            }
+            if (step.refusal)
+                expected << error(QString("“电话”是系统固定使用的参数，不能") + step.refusal
+                                  + "！\n程序按这个名称登记和识别记录。");
+            EXPECT_EQ(messages(), expected);
+        }
+        EXPECT_EQ(office.rows("select [名称] from [跟进方式] order by [编号]"), trial.after);
+        EXPECT_EQ(lists.rows("DBGrid1"), trial.after);
+        lists.close();
+    }
+}
+
 TEST_F(BasicSettings, ATemplatePointsAtAFileThatNeedNotExist)
 {
     office.insert("合同样本", {{"合同名称", "买卖合同"}, {"存放路径", "/nowhere/sale.doc"}});
