@@ -135,6 +135,13 @@ public:
     /// Raises a shared lock to an exclusive one, or fails as the constructor does.
     void raise();
 
+    /// Whether the file may only be read, so that the lock cannot be raised.
+    bool isReadOnly() const;
+
+    /// Finds, without taking a lock, that no other program holds one on the file now: where the lock cannot be raised.
+    /// Fails as the constructor does, or where the file system cannot tell, with a refusal that says so.
+    void requireNoOtherHolder();
+
     /// Whether a program is writing a transaction that has not yet reached the file itself.
     bool isReserved() const;
 
@@ -144,7 +151,10 @@ public:
 private:
     void lock(Kind kind) const;
 
+    QString m_path;
     sqlite3* m_engine = nullptr;
+    /// Opened once it is needed, and closed only after the engine's handle has let go of its lock.
+    std::optional<os::LockProbe> m_probe;
 };
 
 } // namespace velmora::db

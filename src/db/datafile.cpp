@@ -77,6 +77,17 @@ QString newDraftIn(const QDir& folder)
     return folder.filePath(draftName.arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0')));
 }
 
+/// What tells whether a file or its -wal has been written: their sizes, and when each was last written.
+QList<std::pair<qint64, QDateTime>> writtenStateOf(const QString& file)
+{
+    QList<std::pair<qint64, QDateTime>> state;
+    for (const QString& written : {file, walOf(file)}) {
+        const QFileInfo info(written);
+        state.emplace_back(info.exists() ? info.size() : -1, info.lastModified());
+    }
+    return state;
+}
+
 /// Copies a file that is someone else's without writing it or anything beside it. It is read under a lock taken by
 /// hand, which rolls nothing back; what a crashed program left half written, or committed only to the file's -wal, is
 /// copied beside the draft, so that the engine undoes it or takes it in there, as it would have in the file.
@@ -87,8 +98,17 @@ void copyAsCommitted(const QString& source, const QString& draft, const os::Prog
     // may write into its -wal and from there into the file meanwhile: such a file is read only while no program has it
     // open.
     const bool logged = QFileInfo(walOf(source)).size() > 0;
-    if (logged || QFileInfo::exists(source + "-shm"))
-        lock.raise();
+    std::optional<QList<std::pair<qint64, QDateTime>>> unwritten;
+    if (logged || QFileInfo::exists(source + "-shm")) {
+        if (!lock.isReadOnly())
+            lock.raise();
+        else {
+            // A file that may only be read cannot be locked exclusively. It is read while no program holds it, and
+            // the copy is kept only if none holds it afterwards, and none has written to it meanwhile.
+            lock.requireNoOtherHolder();
+            unwritten = writtenStateOf(source);
+        }
+    }
     // A program that writes a transaction has not yet touched the file, and its journal is still its own.
     const bool journalled = !lock.isReserved() && QFileInfo::exists(journalOf(source));
     lock.copyInto(draft, progress);
@@ -96,6 +116,11 @@ void copyAsCommitted(const QString& source, const QString& draft, const os::Prog
         os::copyInto(*os::openForReading(journalOf(source)), journalOf(draft));
     if (logged)
         os::copyInto(*os::openForReading(walOf(source)), walOf(draft));
+    if (unwritten) {
+        lock.requireNoOtherHolder();
+        if (writtenStateOf(source) != *unwritten)
+            throw Error(os::openElsewhere);
+    }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ public:
     /// Both fail at once, and leave the connection as it is, while another program has the data file open in a
     /// transaction, or in write-ahead mode at all, or writes to the backup. Once they hold the file alone they close
     /// the connection, and with it every dataset, and connect again whether they succeed or not.
-    /// The backup and everything beside it are only read.
+    /// The backup and everything beside it are only read, also where they may only be read.
     void restoreFrom(const QString& backup, const Progress& progress = {});
     void compact(const Progress& progress = {});
 

@@ -139,6 +139,35 @@ QDateTime creationTime(const QString& path)
     return (birth.isValid() ? birth : file.lastModified()).toUTC();
 }
 
+LockProbe::LockProbe(const QString& file)
+    : m_descriptor(openDescriptor(file))
+{
+    if (m_descriptor < 0)
+        fail("读取", file);
+}
+
+LockProbe::~LockProbe()
+{
+    ::close(m_descriptor);
+}
+
+std::optional<bool> LockProbe::isHeldElsewhere(qint64 start, qint64 length) const
+{
+    // A write lock would conflict with any lock of another process; the process's own locks are not reported.
+    struct flock probe = {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = start;
+    probe.l_len = length;
+    int result = 0;
+    do
+        result = ::fcntl(m_descriptor, F_GETLK, &probe);
+    while (result != 0 && errno == EINTR);
+    if (result != 0)
+        return std::nullopt;
+    return probe.l_type != F_UNLCK;
+}
+
 FolderLock::FolderLock(const QString& folder, Kind kind)
     : m_descriptor(openDescriptor(folder))
 {

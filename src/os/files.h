@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velmora::os {
 
@@ -39,6 +40,23 @@ QDateTime creationTime(const QString& path);
 
 /// Why the data file cannot be replaced while another program has it open.
 inline constexpr auto openElsewhere = "其它程序也打开了此数据库，请退出其它程序后再试。";
+
+/// Tells whether other processes hold locks on a file, through a handle of its own that stays open for as long as the
+/// object lives: a process that closes any handle on a file loses every lock that it holds on it. It needs only to
+/// read the file, and takes no lock.
+class LockProbe {
+public:
+    explicit LockProbe(const QString& file);
+    ~LockProbe();
+    Q_DISABLE_COPY_MOVE(LockProbe)
+
+    /// Whether another process holds a lock on any of `length` bytes from `start`; nothing where the file system cannot
+    /// tell.
+    std::optional<bool> isHeldElsewhere(qint64 start, qint64 length) const;
+
+private:
+    int m_descriptor;
+};
 
 /// An advisory lock on a folder, among all processes. It ends with the object, or with the process.
 class FolderLock {

@@ -1,8 +1,10 @@
 #include "os/settings.h"
 #include "support/filesizelimit.h"
+#include "support/ordinaryaccount.h"
 #include "support/otherprogram.h"
 #include "support/program.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -464,22 +466,47 @@ TEST_F(Maintenance, RestoreTakesTheCommittedStateOfABackupAndWritesNothingOfIt)
             bytes << (QFile::exists(file) ? readFile(file) : "none");
         return bytes;
     };
-    // Killed in a write that had reached the file, or with its last commits only in the -wal.
-    const std::pair<Holds, int> cases[]{{Holds::SpilledWrite, 0}, {Holds::WriteAheadLog, 300}};
-    logIn();
+    // As on a share or disk that may only be read: the files 0444, their folder 0555.
+    const QString shelf = QFileInfo(backup).path();
+    const auto shelve = [&](bool readOnly) {
+        QFile::setPermissions(shelf, readOnly ? QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString& file : beside)
+            QFile::setPermissions(file, readOnly ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                                 : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    const auto writable = qScopeGuard([&] { shelve(false); });
     const QByteArray earlier = readFile(backup);
-    for (const auto& [holds, calls] : cases) {
-        SCOPED_TRACE(int(holds));
+    const auto leaveBy = [&](Holds holds) {
+        shelve(false);
         for (const QString& file : beside)
             QFile::remove(file);
         writeFile(backup, earlier);
-        {
-            OtherProgram killed(backup, holds);
-        }
+        return std::make_unique<OtherProgram>(backup, holds);
+    };
+    const auto restore = [&] {
+        const AsAnOrdinaryAccount ordinary;
+        return startIn("N28", backup);
+    };
+    // Killed in a write that had reached the file, or with its last commits only in the -wal, or with them moved into
+    // the file and its -wal emptied.
+    const std::tuple<Holds, int, bool> cases[]{
+        {Holds::SpilledWrite, 0, false},
+        {Holds::SpilledWrite, 0, true},
+        {Holds::WriteAheadLog, 300, false},
+        {Holds::WriteAheadLog, 300, true},
+        {Holds::CheckpointedWriteAheadLog, 300, false},
+        {Holds::CheckpointedWriteAheadLog, 300, true},
+    };
+    logIn();
+    for (const auto& [holds, calls, readOnly] : cases) {
+        SCOPED_TRACE(testing::Message() << int(holds) << (readOnly ? " read-only" : ""));
+        leaveBy(holds).reset();
+        shelve(readOnly);
         const QByteArrayList before = filesNow();
         ASSERT_NE(before.count("none"), beside.size() - 1);
 
-        startIn("N28", backup);
+        restore();
         EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
         EXPECT_TRUE(filesNow() == before);
         EXPECT_THAT(QFileInfo(data).dir().entryList(QDir::Files), ElementsAre("pellin.cld"));
@@ -487,6 +514,24 @@ TEST_F(Maintenance, RestoreTakesTheCommittedStateOfABackupAndWritesNothingOfIt)
         EXPECT_EQ(office.count("来电信息"), calls);
         EXPECT_THAT(listed(), ElementsAre(first));
     }
+
+    // A backup that may only be read is not read while a program has it open in write-ahead mode.
+    const std::unique_ptr<OtherProgram> holder = leaveBy(Holds::WriteAheadLog);
+    shelve(true);
+    const QByteArrayList before = filesNow();
+    office.insert("来电信息", {{"客户姓名", "王强"}});
+    const Window dialog = restore();
+    EXPECT_THAT(messages(), ElementsAre(IsErrorWith("无法从 " + backup + " 恢复数据。\n" + openElsewhere)));
+    EXPECT_TRUE(filesNow() == before);
+    EXPECT_EQ(office.count("来电信息"), 301);
+    EXPECT_EQ(holder->letGo(), "committed");
+    {
+        const AsAnOrdinaryAccount ordinary;
+        dialog.click("BitBtn1");
+    }
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经恢复数据成功！")));
+    EXPECT_EQ(office.count("来电信息"), 301);
+    EXPECT_EQ(office.rows("select [客户姓名] from [来电信息] order by [编号] desc limit 1"), QStringList{"外部程序"});
 }
 
 TEST_F(Maintenance, AFailureToConnectAfterARefusalIsToldWithTheRefusal)

@@ -8,6 +8,8 @@
 //                                        "delete" tries to take the file back to the rollback journal, and answers
 //                                        the journal mode that it has then
 //   velmora_other_program FILE walread   the same, in a read transaction, which it then commits
+//   velmora_other_program FILE walcheckpointed
+//                                        the same as wal, with the 300 calls moved into the file and the -wal emptied
 //   velmora_other_program FILE spill     a write transaction of 5,000 calls, more than its cache holds, so that
 //                                        they spill into the file; it commits, or rolls back at the line "rollback"
 //   velmora_other_program FILE backup FOLDER
@@ -69,7 +71,8 @@ int main(int argc, char* argv[])
 try {
     const std::span arguments(argv, argc);
     if (arguments.size() < 3 || (arguments.size() < 4 && arguments[2] == std::string("backup"))) {
-        std::cerr << "usage: velmora_other_program FILE read|write|idle|wal|walread|spill|backup [FOLDER]\n";
+        std::cerr
+            << "usage: velmora_other_program FILE read|write|idle|wal|walread|walcheckpointed|spill|backup [FOLDER]\n";
         return 2;
     }
     const QString file = arguments[1];
@@ -83,10 +86,13 @@ try {
     }
 
     connection.open(file, os::Settings::defaultDatabasePassword);
-    if (mode == "wal" || mode == "walread") {
+    const bool logged = mode == "wal" || mode == "walread" || mode == "walcheckpointed";
+    if (logged) {
         connection.executeScript("pragma journal_mode = wal; pragma wal_autocheckpoint = 0");
         addCalls(connection, 300);
     }
+    if (mode == "walcheckpointed")
+        connection.executeScript("pragma wal_checkpoint(truncate)");
     if (mode == "read" || mode == "walread")
         connection.executeScript("begin; select count(*) from [部门信息]");
     else if (mode == "write")
@@ -107,7 +113,7 @@ try {
             say("wal");
         }
         return 0;
-    } else if (mode == "wal")
+    } else if (logged && mode != "walread")
         addCalls(connection, 1);
     else if (line == "rollback") {
         connection.executeScript("rollback");

@@ -18,7 +18,7 @@ OtherProgram::OtherProgram(const QString& dataFile, Holds holds, const QString& 
 
 OtherProgram::OtherProgram(const QString& dataFile, Holds holds, const QString& backupFolder, Started)
 {
-    static const QStringList modes{"idle", "read", "write", "backup", "wal", "walread", "spill"};
+    static const QStringList modes{"idle", "read", "write", "backup", "wal", "walread", "spill", "walcheckpointed"};
     m_process.start(VELMORA_OTHER_PROGRAM, {dataFile, modes.at(int(holds)), backupFolder});
 }
 

@@ -15,6 +15,8 @@ public:
         WriteAheadLog,    ///< The file in write-ahead mode, with 300 calls in its -wal. Letting go adds one call.
         ReadInWriteAheadLog, ///< The same, in a read transaction. Letting go commits it.
         SpilledWrite, ///< 5,000 calls not yet committed, part of them already in the file. Letting go commits them.
+        CheckpointedWriteAheadLog, ///< The file in write-ahead mode, its 300 calls moved into the file: an empty
+                                   ///< -wal beside it, and its -shm. Letting go adds one call.
     };
 
     /// Returns once the program holds it.
