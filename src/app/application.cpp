@@ -39,6 +39,8 @@ bool Application::start()
 try {
     splashForm = std::make_unique<TsplashForm>();
     m_dataFile.ConnectDataFile();
+    for (const QString& backups : {m_folder.backupFolder(), os::autoBackupFolder()})
+        db::clearLeftoverDrafts(backups);
     try {
         // The windows read the operators, the desktop and the company as they are made: a damaged table shows here.
         m_windows = std::make_unique<Windows>(m_folder, m_settings, velmoraDMForm, m_dataFile, m_rights);

@@ -54,27 +54,13 @@ os::Progress stepOf(const DataFile::Progress& progress, const QString& step)
     return [progress, step](qint64 done, qint64 whole) { progress(step, done, whole); };
 }
 
-/// A backup is written into a draft of its own, of a name that only this program gives. While a copy of the program
-/// writes a draft into a folder, it holds a shared lock on the folder.
+/// A backup is written into a draft of its own, of a name that only this program gives. A copy of the program marks
+/// the folder before it writes a draft there, and until the draft is gone.
 const QString draftName = "pellin.velmora-%1.draft";
 
-/// Backups that were interrupted leave their drafts behind. They are cleared away when no copy of the program is
-/// writing into the folder, and the office's own files, whatever their names, are left alone.
-void clearLeftoverDrafts(QDir folder)
+QString newDraftIn(const QString& folder)
 {
-    try {
-        const os::FolderLock alone(folder.path(), os::FolderLock::Kind::Exclusive);
-        const QString ours = draftName.arg(QString("[0-9a-f]").repeated(16));
-        for (const QString& leftOver : folder.entryList({ours}, QDir::Files | QDir::Hidden | QDir::CaseSensitive))
-            removeWithItsFiles(folder.filePath(leftOver));
-    } catch (const Error&) {
-        // Another copy is backing up into this folder; what looks left over may be its draft.
-    }
-}
-
-QString newDraftIn(const QDir& folder)
-{
-    return folder.filePath(draftName.arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0')));
+    return QDir(folder).filePath(draftName.arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0')));
 }
 
 /// What tells whether a file or its -wal has been written: their sizes, and when each was last written.
@@ -125,6 +111,18 @@ void copyAsCommitted(const QString& source, const QString& draft, const os::Prog
 
 } // namespace
 
+/// A draft that was there before the folder was found unmarked is not one that a copy is writing.
+void clearLeftoverDrafts(const QString& folder)
+{
+    const QDir place(folder);
+    const QString ours = draftName.arg(QString("[0-9a-f]").repeated(16));
+    const QStringList leftOvers = place.entryList({ours}, QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    if (leftOvers.isEmpty() || os::FolderMark::isMarked(folder) != false)
+        return;
+    for (const QString& leftOver : leftOvers)
+        removeWithItsFiles(place.filePath(leftOver));
+}
+
 DataFile::DataFile(Connection& connection, QString path, QString password)
     : m_connection(connection)
     , m_path(std::move(path))
@@ -137,6 +135,7 @@ void DataFile::ConnectDataFile()
     disconnect();
     try {
         clearLeftoverReplacements();
+        clearLeftoverDrafts(folder());
         m_lock.emplace(folder(), os::FolderLock::Kind::Shared);
         m_connection.open(m_path, m_password);
         requireSchema(m_connection);
@@ -159,9 +158,9 @@ void DataFile::backUpTo(const QString& target, const Progress& progress)
     // holds a lock that would keep the copy out.
     if (isConnected())
         m_connection.leaveWriteAheadLog();
-    const QDir place = QFileInfo(target).dir();
+    const QString place = QFileInfo(target).absolutePath();
     clearLeftoverDrafts(place);
-    const os::FolderLock writing(place.path(), os::FolderLock::Kind::Shared);
+    const os::FolderMark writing(place);
     replace(target, m_path, newDraftIn(place), Draft::Copy, progress);
 }
 

@@ -6,6 +6,10 @@
 
 namespace velmora::db {
 
+/// Clears a folder of the drafts that backups left there when they were stopped half way, unless a copy of the
+/// program is writing a backup into it. No file of any other name is touched.
+void clearLeftoverDrafts(const QString& folder);
+
 /// The office's one data file: connecting to it, copying it and replacing it.
 ///
 /// Whatever fails, and wherever the program is stopped, a file that was to be replaced is either wholly the old one

@@ -168,6 +168,59 @@ std::optional<bool> LockProbe::isHeldElsewhere(qint64 start, qint64 length) cons
     return probe.l_type != F_UNLCK;
 }
 
+namespace {
+
+/// A mark is a lock that a handle on the folder holds on its first byte. Only a lock to read can be had on a folder,
+/// which the lock to write that is asked about conflicts with.
+struct flock markOn(short type)
+{
+    struct flock mark = {};
+    mark.l_type = type;
+    mark.l_whence = SEEK_SET;
+    mark.l_start = 0;
+    mark.l_len = 1;
+    return mark;
+}
+
+int markControl(int descriptor, int command, struct flock& mark)
+{
+    int result = 0;
+    do
+        result = ::fcntl(descriptor, command, &mark);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+} // namespace
+
+FolderMark::FolderMark(const QString& folder)
+    : m_descriptor(openDescriptor(folder))
+{
+    if (m_descriptor < 0)
+        fail("打开", folder);
+    // Held by the handle, not the process, so that closing any other handle on the folder leaves it in place.
+    struct flock mark = markOn(F_RDLCK);
+    markControl(m_descriptor, F_OFD_SETLK, mark);
+}
+
+FolderMark::~FolderMark()
+{
+    ::close(m_descriptor);
+}
+
+std::optional<bool> FolderMark::isMarked(const QString& folder)
+{
+    const int descriptor = openDescriptor(folder);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct flock mark = markOn(F_WRLCK);
+    const int result = markControl(descriptor, F_OFD_GETLK, mark);
+    ::close(descriptor);
+    if (result != 0)
+        return std::nullopt;
+    return mark.l_type != F_UNLCK;
+}
+
 FolderLock::FolderLock(const QString& folder, Kind kind)
     : m_descriptor(openDescriptor(folder))
 {

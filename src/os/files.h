@@ -58,6 +58,21 @@ private:
     int m_descriptor;
 };
 
+/// A mark that a process is writing into a folder, which keeps no process out and which every process can see. It ends
+/// with the object, or with the process. Where the file system keeps no such marks, there is none.
+class FolderMark {
+public:
+    explicit FolderMark(const QString& folder);
+    ~FolderMark();
+    Q_DISABLE_COPY_MOVE(FolderMark)
+
+    /// Whether any mark lies on the folder now, this process's own among them; nothing where that cannot be told.
+    static std::optional<bool> isMarked(const QString& folder);
+
+private:
+    int m_descriptor;
+};
+
 /// An advisory lock on a folder, among all processes. It ends with the object, or with the process.
 class FolderLock {
 public:

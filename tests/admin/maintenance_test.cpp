@@ -591,6 +591,64 @@ TEST_F(Maintenance, BackupClearsAwayOnlyItsOwnLeftoverDraftsAndNoneThatAnotherCo
     EXPECT_TRUE(readFile(backup) == readFile(data));
 }
 
+TEST_F(Maintenance, TheStartUpAndABackupIntoTheDataFolderClearAwayTheDraftsOfKilledBackups)
+{
+    const QDir dataFolder = QFileInfo(data).dir();
+    const QDir backups(office.folder().backupFolder());
+    const QDir automatic(office.path("home/velmora/ccbak"));
+    QDir().mkpath(automatic.path());
+    const QList<QDir> folders{dataFolder, backups, automatic};
+    QMap<QString, QStringList> officesOwn;
+    for (const QDir& folder : folders) {
+        for (const QString name :
+             {"pellin.old.draft", "pellin.velmora-0123456789ABCDEF.draft", "pellin.velmora-0123456789abcdef.draft.txt"})
+            writeFile(folder.filePath(name), "the office's own");
+        officesOwn[folder.path()] = folder.entryList(QDir::Files);
+    }
+    const auto leftBehind = [&](const QDir& folder) {
+        QStringList files = folder.entryList(QDir::Files);
+        for (const QString& name : officesOwn[folder.path()])
+            files.removeOne(name);
+        return files;
+    };
+    const auto killedBackupInto
+        = [&](const QDir& folder) { OtherProgram(data, OtherProgram::Holds::HalfABackup, folder.path()); };
+    // Another copy goes on writing into one folder while a third is killed there too.
+    auto writer = std::make_unique<OtherProgram>(data, OtherProgram::Holds::HalfABackup, automatic.path());
+    for (const QDir& folder : folders)
+        killedBackupInto(folder);
+    const QStringList stayingThere = leftBehind(automatic);
+    ASSERT_THAT(stayingThere, testing::SizeIs(2));
+
+    // At the start, every folder is cleared that no copy is writing into.
+    logIn();
+    EXPECT_THAT(leftBehind(dataFolder), IsEmpty());
+    EXPECT_THAT(leftBehind(backups), IsEmpty());
+    EXPECT_EQ(leftBehind(automatic), stayingThere);
+    writer.reset();
+    logIn();
+    EXPECT_THAT(leftBehind(automatic), IsEmpty());
+
+    // So is the data folder by a backup into it, while the program is connected.
+    writer = std::make_unique<OtherProgram>(data, OtherProgram::Holds::HalfABackup, dataFolder.path());
+    killedBackupInto(dataFolder);
+    const QStringList stayingHere = leftBehind(dataFolder);
+    ASSERT_THAT(stayingHere, testing::SizeIs(2));
+    const Window dialog = open("N27");
+    dialog.paste("Edit1", dataFolder.path());
+    dialog.click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(leftBehind(dataFolder), testing::UnorderedElementsAreArray(QStringList(stayingHere) << "pellin.clb"));
+    writer.reset();
+    open("N27").paste("Edit1", dataFolder.path());
+    front().click("BitBtn1");
+    EXPECT_THAT(messages(), ElementsAre(notice("恭喜，您已经备份数据成功！")));
+    EXPECT_THAT(leftBehind(dataFolder), ElementsAre("pellin.clb"));
+    EXPECT_TRUE(readFile(dataFolder.filePath("pellin.clb")) == readFile(data));
+    for (const QDir& folder : folders)
+        EXPECT_THAT(folder.entryList({"pellin.old.draft", "pellin.velmora-*"}, QDir::Files), testing::SizeIs(3));
+}
+
 TEST_F(Maintenance, AFullDiskIsReportedAndTheDesktopGoesOnWorking)
 {
     const std::pair<QString, testing::Matcher<ui::Message>> cases[]{
