@@ -39,13 +39,16 @@ double ratioOf(benchmark::State& state, const QString& name, Step&& step, Refere
     std::vector<double> steps;
     std::vector<double> references;
     std::vector<double> figures;
+    std::vector<double> diskWaits; ///< of the step, the time that it waited for the disk to flush
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             Program program(Offices::large());
             program.logIn();
             if (prepare)
                 prepare(program);
+            const double flushedBefore = flushSeconds();
             const double took = seconds([&] { step(program); });
+            diskWaits.push_back(flushSeconds() - flushedBefore);
             program.messages();
             const double engine = seconds([&] { reference(program); });
             steps.push_back(took);
@@ -54,6 +57,7 @@ double ratioOf(benchmark::State& state, const QString& name, Step&& step, Refere
         }
     }
     state.counters[(name + "_ms").toStdString()] = median(steps) * 1000;
+    state.counters["flush_ms"] = median(diskWaits) * 1000;
     state.counters["engine_ms"] = median(references) * 1000;
     return median(figures);
 }

@@ -18,21 +18,32 @@
 namespace {
 
 std::atomic<qint64> flushCount = 0;
+std::atomic<qint64> flushNanoseconds = 0;
+
+/// Counts a flush, and the time that the system took for it.
+int flushed(long call, int file)
+{
+    ++flushCount;
+    const auto start = std::chrono::steady_clock::now();
+    const int result = int(syscall(call, file));
+    flushNanoseconds
+        += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
 
 } // namespace
 
-// The engine flushes through these; counting them here tells how often a change went to disk.
+// The program and the engine flush through these; counting them here tells how often a change went to disk, and how
+// long the disk took to take it.
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name): the system's header has names of its own.
 extern "C" int fsync(int file)
 {
-    ++flushCount;
-    return int(syscall(SYS_fsync, file));
+    return flushed(SYS_fsync, file);
 }
 
 extern "C" int fdatasync(int file)
 {
-    ++flushCount;
-    return int(syscall(SYS_fdatasync, file));
+    return flushed(SYS_fdatasync, file);
 }
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
@@ -330,6 +341,11 @@ qint64 heapInUse()
 qint64 flushes()
 {
     return flushCount;
+}
+
+double flushSeconds()
+{
+    return double(flushNanoseconds) / 1e9;
 }
 
 void figure(benchmark::State& state, const QString& name, double value, double limit, bool atLeast)

@@ -104,6 +104,9 @@ qint64 heapInUse();
 /// How often the process has asked the system to flush a file to disk.
 qint64 flushes();
 
+/// How long the process has waited, in all, for the system to flush files to disk.
+double flushSeconds();
+
 /// The least time of a piece of work, and how much a count (bytes in use, flushes) grew during its last run.
 struct Cost {
     Best time;

@@ -139,6 +139,38 @@ QDateTime creationTime(const QString& path)
     return (birth.isValid() ? birth : file.lastModified()).toUTC();
 }
 
+namespace {
+
+/// A lock of the kind on `length` bytes from `start`.
+struct flock rangeOf(short type, qint64 start, qint64 length)
+{
+    struct flock range = {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = start;
+    range.l_len = length;
+    return range;
+}
+
+int lockControl(int descriptor, int command, struct flock& range)
+{
+    int result = 0;
+    do
+        result = ::fcntl(descriptor, command, &range);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+/// Asks whether a lock to write `range` would conflict with another's: nothing where the file system cannot tell.
+std::optional<bool> isInConflict(int descriptor, int command, struct flock range)
+{
+    if (lockControl(descriptor, command, range) != 0)
+        return std::nullopt;
+    return range.l_type != F_UNLCK;
+}
+
+} // namespace
+
 LockProbe::LockProbe(const QString& file)
     : m_descriptor(openDescriptor(file))
 {
@@ -153,54 +185,19 @@ LockProbe::~LockProbe()
 
 std::optional<bool> LockProbe::isHeldElsewhere(qint64 start, qint64 length) const
 {
-    // A write lock would conflict with any lock of another process; the process's own locks are not reported.
-    struct flock probe = {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    probe.l_start = start;
-    probe.l_len = length;
-    int result = 0;
-    do
-        result = ::fcntl(m_descriptor, F_GETLK, &probe);
-    while (result != 0 && errno == EINTR);
-    if (result != 0)
-        return std::nullopt;
-    return probe.l_type != F_UNLCK;
+    // The process's own locks are not reported.
+    return isInConflict(m_descriptor, F_GETLK, rangeOf(F_WRLCK, start, length));
 }
 
-namespace {
-
-/// A mark is a lock that a handle on the folder holds on its first byte. Only a lock to read can be had on a folder,
-/// which the lock to write that is asked about conflicts with.
-struct flock markOn(short type)
-{
-    struct flock mark = {};
-    mark.l_type = type;
-    mark.l_whence = SEEK_SET;
-    mark.l_start = 0;
-    mark.l_len = 1;
-    return mark;
-}
-
-int markControl(int descriptor, int command, struct flock& mark)
-{
-    int result = 0;
-    do
-        result = ::fcntl(descriptor, command, &mark);
-    while (result != 0 && errno == EINTR);
-    return result;
-}
-
-} // namespace
-
+/// A mark is a lock that a handle on the folder holds on its first byte, to read, for no other can be had on a folder.
 FolderMark::FolderMark(const QString& folder)
     : m_descriptor(openDescriptor(folder))
 {
     if (m_descriptor < 0)
         fail("打开", folder);
     // Held by the handle, not the process, so that closing any other handle on the folder leaves it in place.
-    struct flock mark = markOn(F_RDLCK);
-    markControl(m_descriptor, F_OFD_SETLK, mark);
+    struct flock mark = rangeOf(F_RDLCK, 0, 1);
+    lockControl(m_descriptor, F_OFD_SETLK, mark);
 }
 
 FolderMark::~FolderMark()
@@ -213,12 +210,9 @@ std::optional<bool> FolderMark::isMarked(const QString& folder)
     const int descriptor = openDescriptor(folder);
     if (descriptor < 0)
         return std::nullopt;
-    struct flock mark = markOn(F_WRLCK);
-    const int result = markControl(descriptor, F_OFD_GETLK, mark);
+    const std::optional<bool> marked = isInConflict(descriptor, F_OFD_GETLK, rangeOf(F_WRLCK, 0, 1));
     ::close(descriptor);
-    if (result != 0)
-        return std::nullopt;
-    return mark.l_type != F_UNLCK;
+    return marked;
 }
 
 FolderLock::FolderLock(const QString& folder, Kind kind)
