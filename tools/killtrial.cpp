@@ -6,7 +6,8 @@
 // standard output what it has saved, after each save has returned.
 //
 // Or kills it while it backs up, compacts and restores a copy of an office's data file, RUNS times each, and checks
-// after each kill that the data file opens, is intact and holds every record that it held:
+// after each kill that the data file opens, is intact and holds every record that it held, and what each left beside it
+// and in backup/ for the next start to clear:
 //   killtrial --maintenance DATA_FILE [RUNS [LONGEST_MS]]
 
 #include "os/documents.h"
@@ -193,7 +194,10 @@ int maintenanceTrial(const QString& office, int runs, int longestMs)
             const bool during = said.last().startsWith("started");
             killedDuring += during;
             const QStringList inFolder = QFileInfo(data).dir().entryList(QDir::Files);
-            leftBehind += inFolder.size() > 1;
+            QStringList inBackups = QDir(folder.folder().backupFolder()).entryList(QDir::Files);
+            inBackups.removeOne("outside.clb");
+            inBackups.removeOne("pellin.clb");
+            leftBehind += inFolder.size() > 1 || !inBackups.isEmpty();
 
             const QStringList now = recordsOf(data);
             if (now != records) {
@@ -203,7 +207,9 @@ int maintenanceTrial(const QString& office, int runs, int longestMs)
             }
             std::cout << entry.toStdString() << " run " << run << ": killed after " << ms << " ms, "
                       << (during ? "during the work" : "between two rounds")
-                      << "; beside the data file: " << inFolder.join(' ').toStdString() << '\n'
+                      << "; beside the data file: " << inFolder.join(' ').toStdString()
+                      << "; in backup/: " << (inBackups.isEmpty() ? "no draft" : inBackups.join(' ').toStdString())
+                      << '\n'
                       << std::flush;
         }
         std::cout << entry.toStdString() << ": " << runs << " kills, " << killedDuring << " during the work, "
