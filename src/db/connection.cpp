@@ -379,9 +379,8 @@ void EngineLock::copyInto(const QString& target, const os::Progress& progress) c
 }
 
 HandLock::HandLock(const QString& file, Kind kind)
-    : m_path(QFileInfo(file).absoluteFilePath())
 {
-    const QByteArray path = m_path.toUtf8();
+    const QByteArray path = QFileInfo(file).absoluteFilePath().toUtf8();
     // Opening reads nothing; a file that may not be written is opened to be read only, and can then be shared alone.
     const int opened
         = sqlite3_open_v2(path.constData(), &m_engine, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -429,7 +428,7 @@ void HandLock::requireNoOtherHolder()
     constexpr qint64 lockBytes = qint64(1) << 30;
     constexpr qint64 lockByteCount = 512;
     if (!m_probe)
-        m_probe.emplace(m_path);
+        m_probe.emplace(QString::fromUtf8(sqlite3_db_filename(m_engine, "main")));
     const std::optional<bool> held = m_probe->isHeldElsewhere(lockBytes, lockByteCount);
     if (!held)
         throw Error("无法得知其它程序是否打开了此文件。请退出其它程序，或把文件复制到可以写入的文件夹后再试。");

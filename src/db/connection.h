@@ -151,7 +151,6 @@ public:
 private:
     void lock(Kind kind) const;
 
-    QString m_path;
     sqlite3* m_engine = nullptr;
     /// Opened once it is needed, and closed only after the engine's handle has let go of its lock.
     std::optional<os::LockProbe> m_probe;

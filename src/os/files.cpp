@@ -161,9 +161,11 @@ int lockControl(int descriptor, int command, struct flock& range)
     return result;
 }
 
-/// Asks whether a lock to write `range` would conflict with another's: nothing where the file system cannot tell.
-std::optional<bool> isInConflict(int descriptor, int command, struct flock range)
+/// Asks whether a lock to write `length` bytes from `start` would conflict with another's: nothing where the file
+/// system cannot tell.
+std::optional<bool> isInConflict(int descriptor, int command, qint64 start, qint64 length)
 {
+    struct flock range = rangeOf(F_WRLCK, start, length);
     if (lockControl(descriptor, command, range) != 0)
         return std::nullopt;
     return range.l_type != F_UNLCK;
@@ -186,7 +188,7 @@ LockProbe::~LockProbe()
 std::optional<bool> LockProbe::isHeldElsewhere(qint64 start, qint64 length) const
 {
     // The process's own locks are not reported.
-    return isInConflict(m_descriptor, F_GETLK, rangeOf(F_WRLCK, start, length));
+    return isInConflict(m_descriptor, F_GETLK, start, length);
 }
 
 /// A mark is a lock that a handle on the folder holds on its first byte, to read, for no other can be had on a folder.
@@ -210,7 +212,7 @@ std::optional<bool> FolderMark::isMarked(const QString& folder)
     const int descriptor = openDescriptor(folder);
     if (descriptor < 0)
         return std::nullopt;
-    const std::optional<bool> marked = isInConflict(descriptor, F_OFD_GETLK, rangeOf(F_WRLCK, 0, 1));
+    const std::optional<bool> marked = isInConflict(descriptor, F_OFD_GETLK, 0, 1);
     ::close(descriptor);
     return marked;
 }

@@ -113,7 +113,7 @@ try {
             say("wal");
         }
         return 0;
-    } else if (logged && mode != "walread")
+    } else if (mode == "wal" || mode == "walcheckpointed")
         addCalls(connection, 1);
     else if (line == "rollback") {
         connection.executeScript("rollback");
